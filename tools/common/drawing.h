@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "common/picture.h"
+
+namespace tools {
+
+/// The hand-placed pixel drawings of a text file, by name:
+///
+///     colours k=ink.1 o=oak.3
+///     drawing stool
+///         |.kkk.|
+///         |koook|
+///
+/// A letter keeps its colour until another `colours` line changes it; '.' is always clear.
+class Drawings {
+public:
+    Drawings(const std::filesystem::path& path, const Palette& palette);
+
+    bool has(const std::string& name) const { return pictures_.contains(name); }
+    const Picture& operator[](const std::string& name) const;
+
+private:
+    std::string file_;
+    std::map<std::string, Picture> pictures_;
+};
+
+}  // namespace tools
