@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/picture.h"
+
+namespace world {
+
+enum class Pattern {
+    Plain,
+    Blocks,
+    Rubble,
+    Planks,
+    Chequer,
+    Patches,
+    Strands,
+    Scales,
+    Leaves,
+    Ripples,
+    Books,
+    Drawn
+};
+
+/// How a surface is coloured. Lengths are in pixels: 8 to a cell, and 4 to a unit of height.
+struct Material {
+    Pattern pattern = Pattern::Plain;
+    /// The colour of a face in middling light.
+    tools::Colour colour = tools::Clear;
+    /// A second colour, for odd stones, patches and squares.
+    tools::Colour accent = tools::Clear;
+    /// The size of a stone, board or patch.
+    int length = 16;
+    int course = 8;
+    /// How many stones in a hundred are odd ones; how much of the ground is patches.
+    int odd = 20;
+    /// Shades by which joints are darker.
+    int joint = 1;
+    int seed = 0;
+    /// Takes neither light nor shadow: flames, glass, darkness.
+    bool glows = false;
+    /// Swaps the pattern's two directions.
+    bool crosswise = false;
+    /// What faces that look up are made of, when it is something else.
+    const Material* top = nullptr;
+    /// What the sides of a ground of this material are made of.
+    const Material* side = nullptr;
+    const tools::Picture* drawing = nullptr;
+};
+
+}  // namespace world

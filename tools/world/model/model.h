@@ -1,0 +1,103 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "world/model/geometry.h"
+#include "world/model/material.h"
+#include "world/model/story.h"
+
+/// The monastery as content/world/ describes it (see docs/world.md), in world units and absolute heights.
+namespace world {
+
+constexpr int StoreyHeight = 11;
+constexpr int baseOf(int storey) {
+    return storey * StoreyHeight;
+}
+
+/// What every statement leaves on what it makes.
+struct Placed {
+    tools::SourceLine where;
+    int storey = 0;
+    Condition when;
+
+    bool isIn(int floor, const Story& story) const { return storey == floor && when.holds(story); }
+};
+
+/// A level piece of floor. A flight is one of these for each step.
+struct Ground : Placed {
+    Cells cells;
+    int height = 0;
+    const Material* material = nullptr;
+    const Material* side = nullptr;
+    bool isStep = false;
+};
+
+struct Wall : Placed {
+    Cells cells;
+    const Material* material = nullptr;
+    std::optional<int> top;
+    /// Screens on which it is left whole, or cut down, whatever it hides.
+    std::vector<int> keptOn, cutOn;
+};
+
+struct Opening : Placed {
+    Cells cells;
+    double height = 0;
+    bool arched = false;
+};
+
+enum class Form { Box, Cylinder, Cone, Ball, Wedge, Roof, Arch, Log, Decal, Picture };
+enum class Role { Solid, Carve, Paint };
+
+struct Shape {
+    Form form = Form::Box;
+    Role role = Role::Solid;
+    /// For a decal or a picture, just the middle of its foot.
+    Box box;
+    Facing facing = South;
+    const Material* material = nullptr;
+    const tools::Picture* drawing = nullptr;
+    /// A cylinder's width at the top, as a share of that at the bottom.
+    double taper = 1;
+    /// The height of an arch's curve; 0 for a round one.
+    double rise = 0;
+};
+
+/// Cells that a thing takes up.
+struct Block {
+    Cells cells;
+    /// The height of its top; none when it is impassable.
+    std::optional<int> top;
+};
+
+/// A placed prop with all its parts, or a part that stands alone.
+struct Thing : Placed {
+    std::string name;
+    /// The height of the ground on which it stands.
+    double base = 0;
+    /// Hangs on a wall, and goes when that wall is cut down.
+    bool mounted = false;
+    std::vector<int> keptOn, cutOn;
+    std::vector<Shape> shapes;
+    std::vector<Block> blocks;
+    std::vector<Vec> lights;
+};
+
+struct Model {
+    /// Reads every *.world and *.drawings file in and below `folder`. A mistake throws "file:line: why".
+    Model(const std::filesystem::path& folder, const tools::Palette& colours);
+    Model(const Model&) = delete;
+
+    const tools::Palette& palette;
+    std::map<std::string, tools::Picture> drawings;
+    std::map<std::string, Material> materials;
+    std::vector<Ground> grounds;
+    std::vector<Wall> walls;
+    std::vector<Opening> openings;
+    std::vector<Thing> things;
+};
+
+}  // namespace world
