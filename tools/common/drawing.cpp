@@ -34,18 +34,22 @@ void appendRow(Picture& picture, const std::string& row, const Legend& legend, c
 
 Drawings::Drawings(const std::filesystem::path& path, const Palette& palette) : file_(path.string()) {
     Legend legend{{'.', Clear}};
-    Picture* current = nullptr;
+    std::vector<Picture*> current;
     for (const SourceLine& line : readSource(path)) {
         const std::vector<std::string> words = line.words();
         if (words[0] == "colours") {
             readLegend(line, palette, legend);
-        } else if (words[0] == "drawing" && words.size() == 2) {
-            if (has(words[1])) line.fail("a second drawing named " + words[1]);
-            current = &pictures_[words[1]];
-        } else if (words[0].front() == '|' && current != nullptr) {
-            appendRow(*current, words[0], legend, line);
+        } else if (words[0] == "drawing" && words.size() > 1) {
+            current.clear();
+            for (const std::string& name : std::span(words).subspan(1)) {
+                if (has(name)) line.fail("a second drawing named " + name);
+                current.push_back(&pictures_[name]);
+            }
+        } else if (words[0].front() == '|' && words.size() == current.size()) {
+            for (size_t i = 0; i < words.size(); ++i)
+                appendRow(*current[i], words[i], legend, line);
         } else {
-            line.fail("expected 'colours', 'drawing NAME' or a row of pixels");
+            line.fail("expected 'colours', 'drawing NAME' or a row of pixels for each name");
         }
     }
 }

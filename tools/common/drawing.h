@@ -16,12 +16,14 @@ namespace tools {
 ///         |koook|
 ///
 /// A letter keeps its colour until another `colours` line changes it; '.' is always clear.
+/// Drawings of one height may stand side by side: `drawing a b`, then rows such as `|ko| |kok|`.
 class Drawings {
 public:
     Drawings(const std::filesystem::path& path, const Palette& palette);
 
     bool has(const std::string& name) const { return pictures_.contains(name); }
     const Picture& operator[](const std::string& name) const;
+    const std::map<std::string, Picture>& all() const { return pictures_; }
 
 private:
     std::string file_;
