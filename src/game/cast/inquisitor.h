@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/cast/script.h"
+
+/// Revalto, the inquisitor: raids, arrests and judges on the fifth day.
+struct J_pb_f : Script {
+    static inline Places places;
+
+    static void classInit();
+    static void placeAtStart(Entity& self);
+    static void think(Entity& self);
+
+    static void arrive();
+};
+using Inquisitor = J_pb_f;

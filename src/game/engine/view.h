@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "game/world/entity.h"
+#include "game/world/sprite.h"
+#include "rt/graphics.h"
+
+/// The part of the picture above the scoreboard, in pixels.
+constexpr int32_t ViewWidth = 320;
+constexpr int32_t ViewHeight = 176;
+
+/// The screen on show: where it lies, and its picture, made of tiles in three layers.
+struct View {
+    static constexpr int32_t TileWidth = 16;
+    static constexpr int32_t TileHeight = 8;
+    static constexpr int32_t TileColumns = ViewWidth / TileWidth;
+    static constexpr int32_t TileRows = ViewHeight / TileHeight;
+    static constexpr int32_t LayerCount = 3;
+
+    /// One layer of one cell. It stands in front of a sprite when either key exceeds the sprite's own.
+    struct TileLayer {
+        uint8_t keyU, keyV, tileLow, tileHigh;
+
+        int32_t tile() const { return tileHigh << 8 | tileLow; }
+    };
+    static constexpr int32_t LayersPerScreen = TileColumns * TileRows * LayerCount;
+
+    static inline int32_t viewOriginX = 0;
+    static inline int32_t viewOriginY = 0;
+    static inline int32_t viewFloorBase = 0;
+    static inline int32_t currentScreen = 0;  ///< A screen index.
+    static inline Orientation cameraOrientation = East;
+    static inline bool screenChanged = false;  ///< The room picture has yet to be rebuilt.
+    static inline bool screenLit = false;
+
+    static inline Entity* followed = nullptr;
+    static inline int32_t cameraDelay = 0;  ///< Steps since the camera was last held where it is.
+
+    static inline Table<TileLayer, signed char> screenTiles;
+    static inline std::unique_ptr<JImage> roomImage;
+    static inline std::unique_ptr<JGraphics> roomGraphics;
+    static inline JImage* tileSheet = nullptr;
+
+    /// The first cell under the sprite that is being drawn.
+    static inline int32_t overlapCellX = 0;
+    static inline int32_t overlapCellY = 0;
+
+    /// Whether the view shows that screen, in any of its variants.
+    static bool showsScreen(int32_t number);
+    /// Makes the next step treat the view as having moved, and so rebuild it.
+    static void invalidateView() { viewOriginX = viewOriginY = -1; }
+
+    /// Moves the view to the screen of the followed character.
+    static void followScreen();
+    /// The same, and redraws the room at once: for when the story has changed the map.
+    static void changeScreen();
+
+    static void copyScreenTiles();
+    static void clearScreenTiles();
+    static void clearView();
+    static void drawScreen();
+    static void drawTile(int32_t x, int32_t y, int32_t tile);
+    /// Draws the scenery that stands in front of a sprite once more, over it.
+    static void drawTilesOverSprite(const Sprite& sprite, int32_t uLimit, int32_t vLimit);
+};

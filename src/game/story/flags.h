@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+/// What the story remembers. A flag is never cleared during a game, and each one counts towards the score.
+enum class Flag : int32_t {
+    Welcomed = 0,
+    MetBrunolt = 2,
+    VisitedScriptorium = 3,
+    VisitedGlazier = 4,
+    FoundQuillard = 5,
+    ExaminedQuillard = 6,
+    KnowsOssuaryWay = 7,
+    PromisedLamp = 8,
+    QuestionedAssistant = 9,
+    ReachedDeskByNight = 10,
+    HeardOfTrumpets = 11,
+    HeardOfDarkness = 12,
+    HeardFarewell = 13,
+    HeardGlaziersFear = 14,
+    AskedForLenses = 15,
+    NoticedMapMaterials = 16,
+    BreathedFumes = 17,
+    EnteredKitchenByNight = 18,
+    FoundAssistant = 19,
+    ExaminedAssistant = 20,
+    DeliveredFrame = 21,
+    AskedForRemedy = 22,
+    GotBottle = 23,
+    HeatedWater = 24,
+    GotCloth = 25,
+    ThoughtOfCompass = 26,
+    SawArrest = 28,
+    OrderedCompass = 29,
+    SawTrial = 30,
+    Dismissed = 31,
+    GotNewLenses = 32,
+    SawMirror = 33,
+    ReadMirrorCarving = 34,
+    OpenedMirror = 35,
+    AskedAboutElderFriar = 36,
+    SawJar = 37,
+    SawStains = 38,
+    SawFirstGrave = 39,
+    SawSecondGrave = 40,
+    SawThirdGrave = 41,
+    SawOssuary = 42,
+    SawIllustratedBook = 43,
+    SawHomily = 44,
+    ShowedDiamond = 45,
+};
+
+constexpr int32_t FlagCount = 51;

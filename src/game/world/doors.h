@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/world/entity.h"
+#include "rt/streams.h"
+
+/// The seventeen doors, and who may pass them.
+struct J_ZA : JObj {
+    /// `Game::doorAccess` by day: the altar opens only for those who know its secret.
+    static constexpr Passes AccessByDay = Passes::upTo(Pass::Storeroom).without(Pass::Altar);
+    /// Once the librarian has shut the keep, everyone leaves it through the ossuary.
+    static constexpr Passes AccessAtClosing = Passes::upTo(Pass::Storeroom).without(Pass::KeepGate);
+    static constexpr Passes AccessByNight = AccessAtClosing.without(Pass::Antechamber);
+
+    static inline Records<Entity> doors;
+    static inline JObj* game = nullptr;
+
+    static void classInit();
+    static void createDoors();
+    static void setDoorSprites();
+    static void resetDoors();
+
+    static Entity& door(Door which) { return doors[numberOf(which)]; }
+
+    static void updateDoors();
+    static void placeDoorSprites();
+
+    // These work on the door that is `Game::current`.
+    static void placeDoorSprite();
+    static void markDoorBlocking(int32_t value);
+    static bool isNearCurrent(const Entity& entity, int32_t distance);
+    /// False when someone stands in the way of the leaf.
+    static bool rotateDoor(bool open);
+
+    /// Works out the friar's and the novice's passes from what they know and carry.
+    static void doorPermissions();
+    static void grantDoorPermission(Passes passes);
+    /// Opens and shuts the sides of the exits map for `Game::current`, who has these passes.
+    static void applyDoorsToExits(Passes passes);
+
+    /// Holds the keep's gate open.
+    static void lockDoor5();
+    /// Lets the keep's gate fall shut.
+    static void unlockDoor5();
+    /// Holds the door of the herbalist's workshop open.
+    static void lockDoor7();
+    /// Shuts it again.
+    static void unlockDoor7();
+
+    static void saveDoors(JDataOutputStream& out);
+    static void loadDoors(JDataInputStream& in);
+};
+using Doors = J_ZA;

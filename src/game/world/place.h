@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+/// Where someone faces. East is +x and south is +y; each value is a quarter turn to the left of the last.
+enum Orientation : int32_t { East = 0, North = 1, West = 2, South = 3 };
+
+constexpr int32_t QuarterLeft = 1;
+constexpr int32_t QuarterRight = -1;
+constexpr int32_t HalfTurn = 2;
+
+constexpr Orientation turned(Orientation orientation, int32_t quarters) {
+    return static_cast<Orientation>((orientation + quarters) & 3);
+}
+
+/// The quarter turns to the left, 0..3, that lead from `from` to `to`.
+constexpr int32_t quartersBetween(Orientation from, Orientation to) {
+    return (to - from) & 3;
+}
+
+/// A point of the monastery, in world units.
+struct Position {
+    int32_t x;
+    int32_t y;
+    int32_t height;
+
+    constexpr bool operator==(const Position&) const = default;
+};
+
+/// A point to stand on, and the way to face there.
+struct Place {
+    Orientation orientation;
+    int32_t x;
+    int32_t y;
+    int32_t height;
+
+    constexpr bool operator==(const Place&) const = default;
+};
+
+/// The heights from which the three floors are measured.
+constexpr int32_t GroundFloorBase = 0;
+constexpr int32_t MiddleFloorBase = 11;
+constexpr int32_t TopFloorBase = 22;
+
+/// The first x or y of the screen that holds a coordinate.
+constexpr int32_t screenOrigin(int32_t coordinate) {
+    return coordinate & 0xF0;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <numeric>
+#include <ranges>
+#include <span>
+#include <type_traits>
+
+#include "rt/array.h"
+#include "rt/exception.h"
+
+/// A flat array of numbers, which is what the registry hands out, read by the game as rows with named fields.
+template <typename Row, typename Cell = int32_t>
+class Table : public JArr<Cell> {
+    static_assert(std::has_unique_object_representations_v<Row> && sizeof(Row) % sizeof(Cell) == 0);
+    static constexpr int32_t CellsPerRow = sizeof(Row) / sizeof(Cell);
+
+public:
+    Table() = default;
+    explicit Table(int32_t count) : JArr<Cell>(count * CellsPerRow) {}
+    explicit Table(std::span<const Row> contents) : Table(static_cast<int32_t>(contents.size())) {
+        std::memcpy(this->begin(), contents.data(), contents.size_bytes());
+    }
+    Table(std::initializer_list<Row> contents) : Table(std::span(contents.begin(), contents.size())) {}
+
+    int32_t rowCount() const { return this->length / CellsPerRow; }
+
+    Row row(int32_t index) const {
+        Row copy;
+        std::memcpy(static_cast<void*>(&copy), this->begin() + firstCell(index), sizeof(Row));
+        return copy;
+    }
+
+    void setRow(int32_t index, const Row& contents) {
+        std::memcpy(this->begin() + firstCell(index), &contents, sizeof(Row));
+    }
+
+    auto rows() const {
+        return std::views::iota(0, rowCount()) | std::views::transform([this](int32_t i) { return row(i); });
+    }
+
+private:
+    int32_t firstCell(int32_t index) const {
+        if (index < 0 || index >= rowCount()) throwArrayIndexOutOfBounds(index, rowCount());
+        return index * CellsPerRow;
+    }
+};
+
+/// An array of references, which is what the registry hands out, that owns the records behind them.
+template <typename Record>
+class Records : public JArr<Record*> {
+public:
+    Records() = default;
+    explicit Records(int32_t count) : JArr<Record*>(count), records(std::make_unique<Record[]>(count)) {
+        for (int32_t i = 0; i < count; ++i)
+            JArr<Record*>::operator[](i) = &records[i];
+    }
+
+    Record& operator[](int32_t index) const { return *JArr<Record*>::operator[](index); }
+    Record* begin() const { return records.get(); }
+    Record* end() const { return records.get() + this->length; }
+
+private:
+    std::unique_ptr<Record[]> records;
+};
+
+/// The number that each name of an enumeration stands for: its own value, unless a tool has changed that
+/// through the registry.
+template <typename Name, size_t Count>
+struct Numbering {
+    std::array<int32_t, Count> numbers{};
+
+    constexpr Numbering() { std::iota(numbers.begin(), numbers.end(), 0); }
+    constexpr int32_t& operator[](Name name) { return numbers[static_cast<size_t>(name)]; }
+};
