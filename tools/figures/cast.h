@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "figures/puppet.h"
+
+namespace figures {
+
+using Cast = std::map<std::string, Puppet>;
+
+/// Builds the puppets that cast.txt in `folder` describes; that file explains its own format.
+Cast readCast(const std::filesystem::path& folder, const tools::Palette& palette);
+
+}  // namespace figures
