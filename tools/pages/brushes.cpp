@@ -1,0 +1,159 @@
+#include "pages/brushes.h"
+
+#include <cmath>
+#include <optional>
+
+namespace tools::pages {
+namespace {
+
+/// Gives each pixel the colour that `shade` answers for it, if any.
+template <typename Shader>
+void paintEach(Picture& picture, Shader shade) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (const std::optional<Colour> colour = shade(x, y)) picture.set(x, y, *colour);
+        }
+    }
+}
+
+/// A number from 0 to 1 that depends on nothing but its arguments.
+double scatter(uint32_t seed, uint32_t column, uint32_t row) {
+    uint32_t bits = seed * 0x9E3779B1U + column * 0x85EBCA77U + row * 0xC2B2AE3DU;
+    bits = (bits ^ bits >> 15) * 0x2C1B3C6DU;
+    bits = (bits ^ bits >> 13) * 0x297A2D39U;
+    return (bits >> 16) / 65535.0;
+}
+
+/// Rolling values from 0 to 1, with a hill or a hollow at every whole x and y. They repeat after `period` in
+/// x.
+double swell(uint32_t seed, double x, double y, int period = INT32_MAX) {
+    const auto eased = [](double t) { return t * t * (3 - 2 * t); };
+    const int column = static_cast<int>(x), row = static_cast<int>(y);
+    const auto along = [&](int r) {
+        return std::lerp(scatter(seed, column % period, r), scatter(seed, (column + 1) % period, r),
+                         eased(x - column));
+    };
+    return std::lerp(along(row), along(row + 1), eased(y - row));
+}
+
+/// The colour at `level` (a whole number for each colour), with a chequered seam between neighbours.
+Colour banded(std::span<const Colour> colours, double level, int x, int y) {
+    constexpr double seam = 0.18;
+    const int band = static_cast<int>(level + ((x + y) % 2 == 0 ? seam : -seam));
+    return colours[std::clamp(band, 0, static_cast<int>(colours.size()) - 1)];
+}
+
+/// Which row or column of a moulding of `size` shows at `position` of a side that is `length` long.
+int stretched(int position, int length, int size) {
+    return position < size / 2 ? position : std::max(size / 2, size - (length - position));
+}
+
+/// The Catmull-Rom spline between b and c.
+int spline(int a, int b, int c, int d, double t) {
+    const double offset = t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2;
+    return static_cast<int>(std::lround(b + offset));
+}
+
+}  // namespace
+
+void tile(Picture& picture, const Picture& pattern, Box box) {
+    Picture area(box.width, box.height);
+    paintEach(area, [&](int x, int y) { return pattern.at(x % pattern.width(), y % pattern.height()); });
+    picture.stamp(area, box.left, box.top);
+}
+
+void frame(Picture& picture, const Picture& moulding, Box box) {
+    Picture area(box.width, box.height);
+    paintEach(area, [&](int x, int y) {
+        return moulding.at(stretched(x, box.width, moulding.width()),
+                           stretched(y, box.height, moulding.height()));
+    });
+    picture.stamp(area, box.left, box.top);
+}
+
+void polygon(Picture& picture, std::span<const Point> corners, Colour colour) {
+    paintEach(picture, [&](int x, int y) {
+        bool inside = false;
+        Point from = corners.back();
+        for (const Point to : corners) {
+            const bool crossesRow = (from.y > y) != (to.y > y);
+            if (crossesRow && x + 0.5 < std::lerp(from.x, to.x, (y + 0.5 - from.y) / (to.y - from.y))) {
+                inside = !inside;
+            }
+            from = to;
+        }
+        return inside ? std::optional(colour) : std::nullopt;
+    });
+}
+
+void curve(Picture& picture, std::span<const Point> points, Colour colour) {
+    constexpr int stepsPerSpan = 256;
+    const int last = static_cast<int>(points.size()) - 1;
+    Point drawn = points.front(), pending = drawn;
+    picture.set(drawn.x, drawn.y, colour);
+    for (int i = 0; i < last; ++i) {
+        const Point a = points[std::max(i - 1, 0)], b = points[i], c = points[i + 1];
+        const Point d = points[std::min(i + 2, last)];
+        for (int step = 0; step <= stepsPerSpan; ++step) {
+            const double t = static_cast<double>(step) / stepsPerSpan;
+            const Point next{spline(a.x, b.x, c.x, d.x, t), spline(a.y, b.y, c.y, d.y, t)};
+            // A pixel is set only once the line cannot do without it, which leaves no doubled corners.
+            if (std::abs(next.x - drawn.x) > 1 || std::abs(next.y - drawn.y) > 1) {
+                drawn = pending;
+                picture.set(drawn.x, drawn.y, colour);
+            }
+            pending = next;
+        }
+    }
+    picture.set(pending.x, pending.y, colour);
+}
+
+void outline(Picture& picture, Colour colour) {
+    const Picture before = picture;
+    const auto painted = [&](int x, int y) { return before.at(x, y) != Clear; };
+    paintEach(picture, [&](int x, int y) {
+        const bool beside = painted(x - 1, y) || painted(x + 1, y) || painted(x, y - 1) || painted(x, y + 1);
+        return beside && !painted(x, y) ? std::optional(colour) : std::nullopt;
+    });
+}
+
+void glow(Picture& picture, Box box, std::span<const Colour> rings) {
+    paintEach(picture, [&](int x, int y) {
+        const double across = (2.0 * (x - box.left) + 1) / box.width - 1;
+        const double down = (2.0 * (y - box.top) + 1) / box.height - 1;
+        const double radius = std::sqrt(across * across + down * down);
+        const double level = radius * static_cast<double>(rings.size());
+        return radius < 1 ? std::optional(banded(rings, level, x, y)) : std::nullopt;
+    });
+}
+
+void mist(Picture& picture, uint32_t seed, std::span<const Colour> layers) {
+    paintEach(picture, [&](int x, int y) {
+        const auto banks = [&](int count, double thickness) {
+            return swell(seed + count, 1.0 * x * count / picture.width(), y / thickness, count);
+        };
+        const double density = 0.6 * banks(3, 26) + 0.28 * banks(7, 11) + 0.12 * banks(16, 5);
+        constexpr double thinnest = 0.15, thickest = 0.85;
+        return banded(layers, (density - thinnest) / (thickest - thinnest) * layers.size(), x, y);
+    });
+}
+
+void vellum(Picture& picture, uint32_t seed, std::span<const Colour> shades) {
+    paintEach(picture, [&](int x, int y) -> std::optional<Colour> {
+        const auto patches = [&](int size) { return swell(seed + size, 1.0 * x / size, 1.0 * y / size); };
+        const double fromSide = std::min(x, picture.width() - 1 - x);
+        const double fromEnd = std::min(y, picture.height() - 1 - y);
+        constexpr double cornerCut = 4, nickRarity = 0.84;
+        const double nick = std::max(0.0, patches(3) - nickRarity) * 18;
+        const double fraying = 2.2 * patches(23) + 0.9 * patches(6) + nick;
+        const double depth =
+            std::min({fromSide, fromEnd, (fromSide + fromEnd - cornerCut) * 0.7}) + 1 - fraying;
+        if (depth < 0) return std::nullopt;
+        if (depth < 1) return shades.front();
+        // Each shade reaches about twice as far in as the one before it.
+        const double grime = 0.55 + 0.9 * patches(17) + 0.35 * patches(4);
+        return banded(shades.subspan(1), std::log2(1 + depth * grime / 2.2), x, y);
+    });
+}
+
+}  // namespace tools::pages
