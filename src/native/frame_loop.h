@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
-class JImage;
+#include "rt/image.h"
+
 class JLib_JFrame;
 
 /// What every frame is painted into and presented from: the picture times `windowScale`.
-extern JImage* screenImage;
+extern std::unique_ptr<JImage> screenImage;
 /// Receives the paints and the input; null until the game is set up.
 extern JLib_JFrame* windowObject;
 extern bool mainLoopRunning;
