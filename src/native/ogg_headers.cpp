@@ -38,7 +38,8 @@ bool oggHeadersAreIntact(std::span<const uint8_t> file) {
     for (std::ptrdiff_t packets = 0; packets < HeaderPackets;) {
         if (file.size() < FixedSize || file.size() < FixedSize + file[SegmentCountOffset]) return false;
         const auto segments = file.subspan(FixedSize, file[SegmentCountOffset]);
-        const size_t pageSize = std::accumulate(segments.begin(), segments.end(), FixedSize + segments.size());
+        const size_t pageSize =
+            std::accumulate(segments.begin(), segments.end(), FixedSize + segments.size());
         if (file.size() < pageSize || !checksumMatches(file.first(pageSize))) return false;
 
         packets += std::ranges::count_if(segments, [](uint8_t length) { return length < FullSegment; });

@@ -7,7 +7,6 @@
 #include "rt/resources.h"
 #include "support/scratch_folder.h"
 
-
 /// Runs the shell, on whichever platform is linked, round a `TestWindow` and in an empty base directory.
 class InShell : public testing::Test {
 protected:

@@ -38,7 +38,8 @@ public:
 
 private:
     void note(const std::string& action, const JMouseEvent& event) {
-        note(action + std::to_string(event.x) + ',' + std::to_string(event.y) + ' ' + std::to_string(event.button));
+        note(action + std::to_string(event.x) + ',' + std::to_string(event.y) + ' ' +
+             std::to_string(event.button));
     }
     void note(std::string text) {
         input.push_back(std::move(text));

@@ -7,7 +7,8 @@
 
 /// How far interleaved stereo at 44100 Hz strays from the sines that the test sounds were made of, played at
 /// `gain`: the root mean square of the difference, as a part of the sines' amplitude.
-inline double strayFromTones(std::span<const int16_t> samples, double leftPitch, double rightPitch, double gain = 1) {
+inline double strayFromTones(std::span<const int16_t> samples, double leftPitch, double rightPitch,
+                             double gain = 1) {
     const double amplitude = 16384 * gain;
     double squares = 0;
     for (size_t i = 0; i < samples.size(); ++i) {

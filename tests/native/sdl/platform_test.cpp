@@ -72,11 +72,11 @@ protected:
 
 TEST_F(Sdl, KeysBecomeTheGamesCodes) {
     const std::pair<SDL_Keycode, int32_t> keys[] = {
-        {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},     {SDLK_RETURN, 10}, {SDLK_KP_ENTER, 10}, {SDLK_LSHIFT, 16},
-        {SDLK_RSHIFT, 16},   {SDLK_LCTRL, 17},  {SDLK_RCTRL, 17},  {SDLK_LALT, 18},     {SDLK_RALT, 18},
-        {SDLK_ESCAPE, 27},   {SDLK_SPACE, 32},  {SDLK_LEFT, 37},   {SDLK_UP, 38},       {SDLK_RIGHT, 39},
-        {SDLK_DOWN, 40},     {SDLK_0, 48},      {SDLK_9, 57},      {SDLK_a, 65},        {SDLK_z, 90},
-        {SDLK_KP_0, 96},     {SDLK_KP_1, 97},   {SDLK_KP_9, 105},  {SDLK_F1, 112},      {SDLK_F12, 123},
+        {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},    {SDLK_RETURN, 10}, {SDLK_KP_ENTER, 10}, {SDLK_LSHIFT, 16},
+        {SDLK_RSHIFT, 16},   {SDLK_LCTRL, 17}, {SDLK_RCTRL, 17},  {SDLK_LALT, 18},     {SDLK_RALT, 18},
+        {SDLK_ESCAPE, 27},   {SDLK_SPACE, 32}, {SDLK_LEFT, 37},   {SDLK_UP, 38},       {SDLK_RIGHT, 39},
+        {SDLK_DOWN, 40},     {SDLK_0, 48},     {SDLK_9, 57},      {SDLK_a, 65},        {SDLK_z, 90},
+        {SDLK_KP_0, 96},     {SDLK_KP_1, 97},  {SDLK_KP_9, 105},  {SDLK_F1, 112},      {SDLK_F12, 123},
         {SDLK_DELETE, 127}};
     for (const auto& [symbol, code] : keys) {
         pushKey(SDL_KEYDOWN, symbol);
@@ -111,8 +111,9 @@ TEST_F(Sdl, AResizedWindowIsLetterboxedAndTheMouseStaysInPicturePixels) {
     std::array<uint32_t, 6> shown{};
     const SDL_Rect strip{79, 0, 6, 1};
     const SDL_Surface* surface = SDL_GetWindowSurface(sdlWindow());
-    SDL_ConvertPixels(strip.w, strip.h, surface->format->format, static_cast<uint32_t*>(surface->pixels) + strip.x,
-                      surface->pitch, SDL_PIXELFORMAT_ARGB8888, shown.data(), sizeof shown);
+    SDL_ConvertPixels(strip.w, strip.h, surface->format->format,
+                      static_cast<uint32_t*>(surface->pixels) + strip.x, surface->pitch,
+                      SDL_PIXELFORMAT_ARGB8888, shown.data(), sizeof shown);
     EXPECT_THAT(shown, ElementsAre(colorBlack, colorRed, colorRed, colorBlue, colorBlue, colorRed));
 
     pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 40);
@@ -178,7 +179,8 @@ TEST_F(Sdl, TheDeviceIsGivenBigEndianStereo) {
     bytes.erase(0, bytes.find_first_not_of('\0') / BufferBytes * BufferBytes);
     std::vector<int16_t> heard;
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        heard.push_back(static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) << 8 | static_cast<uint8_t>(bytes[i + 1])));
+        heard.push_back(
+            static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) << 8 | static_cast<uint8_t>(bytes[i + 1])));
     }
     EXPECT_LT(strayFromTones(heard, 440, 660), CodecStray);
 }
@@ -186,7 +188,8 @@ TEST_F(Sdl, TheDeviceIsGivenBigEndianStereo) {
 TEST_F(Sdl, AnAudioDeviceThatWillNotOpenIsReported) {
     setenv("SDL_DISKAUDIOFILE", folder.path("missing/heard.raw").c_str(), 1);
     EXPECT_THAT(errorsOf(initAudio),
-                testing::ContainsRegex("SDL_OpenAudioDevice: .+\naudio no disponible: el juego seguira en silencio\n$"));
+                testing::ContainsRegex(
+                    "SDL_OpenAudioDevice: .+\naudio no disponible: el juego seguira en silencio\n$"));
 }
 
 }  // namespace

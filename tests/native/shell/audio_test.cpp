@@ -128,7 +128,8 @@ TEST_F(Audio, ALoudSumIsClippedAndDoesNotWrap) {
 }
 
 TEST_F(Audio, OnlyAMissingTrackIsReported) {
-    EXPECT_EQ(errorsOf([] { EXPECT_EQ(Music::load(u"/res/none.ogg"), nullptr); }), "falta audio: /res/none.ogg\n");
+    EXPECT_EQ(errorsOf([] { EXPECT_EQ(Music::load(u"/res/none.ogg"), nullptr); }),
+              "falta audio: /res/none.ogg\n");
     EXPECT_EQ(errorsOf([] { EXPECT_EQ(Sound::load(u"/res/none.ogg"), nullptr); }), "");
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <thread>
 
 #include "native/host/host.h"
 #include "native/in_shell.h"
@@ -78,6 +79,25 @@ TEST_F(FrameLoop, GoesOnWithFreshGraphicsAfterAPaintThatThrows) {
         if (window.paints == 1) throwNullPointer();
     };
     EXPECT_EQ(errorsOf([] { EXPECT_EQ(runPasses(2), "11"); }), "Excepcion: NullPointerException\n");
+}
+
+TEST_F(FrameLoop, TimesEachPaintWithThePeriodAndScreenThatItLeft) {
+    setenv("MORVEK_FRAMETIME", folder.path("frames").c_str(), 1);
+    window.onPaint = [&](JGraphics&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        window.period = 5;
+        window.screen = 150 + window.paints;
+    };
+    runPasses(2);
+    unsetenv("MORVEK_FRAMETIME");
+    ASSERT_TRUE(start()) << "which closes the file";
+    EXPECT_THAT(folder.read("frames"), testing::MatchesRegex("[0-9]{4,7} 5 151 1\n[0-9]{4,7} 5 152 0\n"));
+}
+
+TEST_F(FrameLoop, GoesOnWhenTheFrameTimeFileCannotBeOpened) {
+    setenv("MORVEK_FRAMETIME", folder.path("missing/frames").c_str(), 1);
+    EXPECT_EQ(errorsOf([] { EXPECT_EQ(runPasses(2), "11"); }), "");
+    unsetenv("MORVEK_FRAMETIME");
 }
 
 TEST_F(FrameLoop, EndsBeforeTheNextPaintOnTheBreakSignal) {

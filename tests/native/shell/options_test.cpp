@@ -45,8 +45,8 @@ TEST(Options, LeaveNearMissesToTheGame) {
 }
 
 TEST(Options, ToolTypesBecomeArgumentsInAFixedOrder) {
-    EXPECT_THAT(argumentsFromToolTypes({"LOG=no", "seed=7", "TURBO", "RENDERER=software", "SCALE=1", "SCALE=3",
-                                        "FULLSCREEN", "LANGUAGE=it"}),
+    EXPECT_THAT(argumentsFromToolTypes({"LOG=no", "seed=7", "TURBO", "RENDERER=software", "SCALE=1",
+                                        "SCALE=3", "FULLSCREEN", "LANGUAGE=it"}),
                 ElementsAre("it", "-fullscreen", "-scale=1", "-renderer=software", "-seed=7", "-log"));
     EXPECT_THAT(argumentsFromToolTypes({"(FULLSCREEN)", "LOGO", ""}), testing::IsEmpty());
 }
