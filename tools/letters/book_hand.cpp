@@ -14,7 +14,7 @@ constexpr int BaseAddress = 42711;
 constexpr int EndRow = 15;
 constexpr int LastColumn = 15;
 
-constexpr std::string_view AccentedCapitals = "ÀÁÂÄĄÇĆÈÉÊĘÌÍÎŁÑŃÒÓÔÖŒŚÙÚÛÜŹŻ";
+constexpr std::string_view AccentedCapitals = "ÀÁÂÄĄÇĆÈÉÊĘÌÍÎŁÑŃÒÓÔÖŒŚÙÚÜŹŻ";
 
 bool isRed(int code) {
     return (code & 0x60) == 0x40;
