@@ -18,12 +18,12 @@ constexpr std::array<Beat, WalkFrames> Walk{
     {{0, 0, 0}, {0.6, 1, 0}, {1, 0, 1}, {0.6, 0, 1}, {0, 0, 0}, {-0.6, 0, 0}, {-1, 0, 1}, {-0.6, 1, 1}}};
 
 // In pixels, at full stride.
-constexpr double LegReach = 3.4;
+constexpr double LegReach = 3.6;
 constexpr double ArmReach = 2.4;
-constexpr double StaffReach = 1;
 constexpr double HemSway = 1.2;
 constexpr double HemSpread = 0.9;
 
+constexpr double LegClosing = 0.75;
 constexpr int SwayingRows = 11;
 
 int rounded(double value) {
@@ -37,6 +37,14 @@ void drawLimb(Picture& frame, const Piece& limb, double reach, int drop) {
         frame.stamp(limb.picture.cut(0, y, limb.picture.width(), 1),
                     limb.left + rounded(reach * (y + 1) / rows), limb.top + y + drop);
     }
+}
+
+/// The feet stand apart but tread nearly one line; otherwise every second step would look like a hop.
+void drawLeg(Picture& frame, const Piece& leg, const Beat& beat, View view) {
+    const double toMiddle = (FrameWidth - leg.picture.width() + 1) / 2.0 - leg.left;
+    const int downhill = view == Front ? 1 : -1;  // which way "ahead" runs on the screen
+    drawLimb(frame, leg, LegReach * beat.stride + LegClosing * toMiddle * std::abs(beat.stride),
+             rounded(downhill * beat.stride) - beat.lift);
 }
 
 void drawSkirt(Picture& frame, const Piece& skirt, const Beat& beat) {
@@ -58,7 +66,6 @@ void drawSkirt(Picture& frame, const Piece& skirt, const Beat& beat) {
 void drawPiece(Picture& frame, const Piece& piece, Motion motion, View view, int index) {
     const bool far = motion == Motion::FarArm || motion == Motion::FarLeg;
     const Beat& beat = Walk[(index + (far ? WalkFrames / 2 : 0)) % WalkFrames];
-    const int downhill = view == Front ? 1 : -1;  // which way "ahead" runs on the screen
     switch (motion) {
     case Motion::Body: return frame.stamp(piece.picture, piece.left, piece.top + beat.sink);
     case Motion::Hem: return drawSkirt(frame, piece, beat);
@@ -66,8 +73,8 @@ void drawPiece(Picture& frame, const Piece& piece, Motion motion, View view, int
     case Motion::FarArm: return drawLimb(frame, piece, -ArmReach * beat.stride, beat.sink);
     case Motion::NearLeg:
     case Motion::FarLeg:
-        return drawLimb(frame, piece, LegReach * beat.stride, rounded(downhill * beat.stride) - beat.lift);
-    case Motion::Staff: return drawLimb(frame, piece, StaffReach * beat.stride, beat.sink - beat.lift);
+        return drawLeg(frame, piece, beat, view);
+    case Motion::Staff: return frame.stamp(piece.picture, piece.left, piece.top + beat.sink - beat.lift);
     case Motion::Peck:
         return frame.stamp(piece.picture, piece.left + rounded(std::abs(beat.stride)), piece.top + beat.sink);
     }
