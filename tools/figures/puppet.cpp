@@ -72,8 +72,7 @@ void drawPiece(Picture& frame, const Piece& piece, Motion motion, View view, int
     case Motion::NearArm:
     case Motion::FarArm: return drawLimb(frame, piece, -ArmReach * beat.stride, beat.sink);
     case Motion::NearLeg:
-    case Motion::FarLeg:
-        return drawLeg(frame, piece, beat, view);
+    case Motion::FarLeg: return drawLeg(frame, piece, beat, view);
     case Motion::Staff: return frame.stamp(piece.picture, piece.left, piece.top + beat.sink - beat.lift);
     case Motion::Peck:
         return frame.stamp(piece.picture, piece.left + rounded(std::abs(beat.stride)), piece.top + beat.sink);
