@@ -104,8 +104,9 @@ TEST_F(StandIn, IgnoresItsIconWhenGivenArgumentsOrATerminal) {
 }
 
 TEST_F(StandIn, OpensARealWindowTakesItsInputAndExitsFromWithin) {
+    // The X11 and D-Bus libraries never free some of what they allocate.
     const std::string session = R"sh(
-        SDL_VIDEODRIVER=x11 play -renderer=software &
+        SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 play -renderer=software &
         await test -e frames
         window=$(xdotool search --name '^Morvek Tessaron$')
         xdotool getwindowgeometry $window >geometry
