@@ -6,7 +6,8 @@
 #include <array>
 
 // On x86-64 such a function is compiled twice, and the loader picks the version that the processor can run.
-#if defined(__x86_64__) && !defined(__clang__)
+// ThreadSanitizer is not yet running when the loader picks, and would crash.
+#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define VECTORISED [[gnu::target_clones("avx2", "default"), gnu::flatten]]
 #else
 #define VECTORISED
