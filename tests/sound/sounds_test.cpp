@@ -17,7 +17,7 @@ constexpr double TuneShare = 0.3, AmbienceShare = 0.11, ClipsShare = 0.58;
 static_assert(TuneShare + AmbienceShare + ClipsShare < 1);
 
 /// In decibels of full scale, as the player hears them.
-constexpr double QuietestTune = -31, LoudestTune = -26, QuietestVoice = -22.5;
+constexpr double QuietestTune = -31, LoudestTune = -27.5, QuietestVoice = -22.5;
 
 double decibels(double share) {
     return 20 * std::log10(share);
@@ -108,7 +108,7 @@ TEST_F(Sounds, ClipsAreAudibleAndUnclippedAndStartAndEndInSilence) {
 }
 
 TEST_F(Sounds, VoicesAreShortAndStandClearOfTheLoudestTune) {
-    static_assert(QuietestVoice >= LoudestTune + 3);
+    static_assert(QuietestVoice >= LoudestTune + 5);
     for (const Cue& cue : Voices) {
         EXPECT_LT(framesOf(cue), toFrames(0.2)) << cue.name;
         EXPECT_GT(loudnessOf(recordClip(cue)), QuietestVoice) << cue.name;
