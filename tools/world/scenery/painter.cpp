@@ -1,0 +1,212 @@
+#include "world/scenery/painter.h"
+
+#include "world/scenery/texture.h"
+
+namespace world {
+namespace {
+
+/// Steep, so that shadows are short and few tiles carry their edges.
+constexpr Vec ToSun{-0.125, 0.125, 1};
+/// Surfaces this close count as touching.
+constexpr double Skin = 0.03;
+
+struct Surface {
+    const Solid* solid = nullptr;
+    Vec point{0, 0, -Far};
+    Vec normal;
+    Texel texel;
+    /// Left as it is drawn: no light, shadow or edge.
+    bool glows = false;
+
+    bool looksUp() const { return normal.z > 0.93; }
+    bool isUpright() const { return std::abs(normal.z) < 0.3; }
+};
+
+/// Tops are a shade lighter than faces to the left, and faces to the right a shade darker.
+int lightOn(Vec normal) {
+    return std::clamp(nearest(normal.dot({-0.9, 0.42, 1.1})), -2, 1);
+}
+
+/// The solids that the sun's rays pass, sorted by the cell in which the rays reach height 0.
+class Shadows {
+public:
+    explicit Shadows(const std::vector<Solid>& solids) : casters_(Side * Side) {
+        for (const Solid& solid : solids) {
+            if (solid.shape.form == Form::Picture || solid.shape.material->glows) continue;
+            const Box& box = solid.shape.box;
+            const Vec first = footOf({box.low.x, box.high.y, box.low.z});
+            const Vec last = footOf({box.high.x, box.low.y, std::min(box.high.z, solid.ceiling)});
+            Cells{floorOf(first.x), floorOf(last.y), floorOf(last.x) + 1, floorOf(first.y) + 1}.forEach(
+                [&](int x, int y) { casters_[indexOf(x, y)].push_back(&solid); });
+        }
+    }
+
+    bool cover(const Surface& surface) const {
+        const Vec point = surface.point + surface.normal * Skin, foot = footOf(point);
+        return std::ranges::any_of(casters_[indexOf(floorOf(foot.x), floorOf(foot.y))], [&](const Solid* solid) {
+            return solid->shape.box.high.z > point.z && solid->obstructs(point, ToSun);
+        });
+    }
+
+private:
+    static constexpr unsigned Side = 128;
+    static Vec footOf(Vec point) { return point - ToSun * point.z; }
+    static size_t indexOf(unsigned x, unsigned y) { return y % Side * Side + x % Side; }
+
+    std::vector<std::vector<const Solid*>> casters_;
+};
+
+class Painter {
+public:
+    explicit Painter(const Stage& stage)
+        : stage_(stage), frame_(stage.frame.grown(1)), surfaces_(static_cast<size_t>(frame_.right - frame_.left) * (frame_.bottom - frame_.top)) {}
+
+    Painting paint(const tools::Palette& palette) {
+        for (const Solid& solid : stage_.solids)
+            solid.shape.form == Form::Picture ? drawPicture(solid) : drawSolid(solid);
+        for (const Solid& paint : stage_.paints)
+            paint.shape.form == Form::Decal ? applyDecal(paint) : applyPaint(paint);
+
+        const Shadows shadows(stage_.solids);
+        const Cells& frame = stage_.frame;
+        Painting painting(frame.right - frame.left, frame.bottom - frame.top);
+        frame.forEach([&](int x, int y) {
+            const Surface& surface = at(x, y);
+            if (surface.solid == nullptr) return;
+            int shade = surface.texel.shade;
+            if (!surface.glows) {
+                const int light = lightOn(surface.normal);
+                shade += light + edgeAt(x, y) - (light >= 0 && shadows.cover(surface));
+            }
+            painting.set(x - frame.left, y - frame.top, {surface.solid, surface.point, palette.shifted(surface.texel.colour, shade)});
+        });
+        return painting;
+    }
+
+private:
+    Surface& at(int x, int y) { return surfaces_[static_cast<size_t>(y - frame_.top) * (frame_.right - frame_.left) + x - frame_.left]; }
+
+    template <typename Visit>
+    void forPixels(Cells pixels, Visit visit) {
+        Cells{std::max(pixels.left, frame_.left), std::max(pixels.top, frame_.top), std::min(pixels.right, frame_.right), std::min(pixels.bottom, frame_.bottom)}
+            .forEach([&](int x, int y) { visit(x, y, at(x, y)); });
+    }
+
+    /// Walls and ground are textured from the picture's corner and things from their own, so that a tile
+    /// looks the same wherever it is needed.
+    void texture(Surface& surface, const Material* material, const Solid& solid) const {
+        if (material->top != nullptr && surface.normal.z > 0.6) material = material->top;
+        const Vec anchor = solid.kind == Kind::Thing ? solid.shape.box.low : Vec{};
+        const Vec point = surface.point - anchor;
+        int across = floorOf(pixelX(point) - pixelX({})), up = floorOf(point.z * PixelsPerHeight + Skin);
+        const bool onFloor = surface.normal.z > 0.999 && solid.shape.form != Form::Ball;
+        if (onFloor) {
+            across = floorOf(point.x * PixelsPerCell);
+            up = floorOf(point.y * PixelsPerCell);
+            const bool turnedRound = solid.kind == Kind::Thing ? alongX(solid.shape.facing) : stage_.camera % 2 == 1;
+            if (turnedRound && material->pattern == Pattern::Planks) std::swap(across, up);
+        } else if (solid.shape.form == Form::Ball || material->pattern == Pattern::Leaves) {
+            up = -floorOf(pixelY(point));
+        }
+        const Texel texel = texelOf(*material, across, up, onFloor);
+        if (texel.colour == tools::Clear && surface.texel.colour != tools::Clear) return;
+        surface.texel = texel;
+        surface.glows = material->glows;
+        if (material->glows && material->pattern == Pattern::Drawn) surface.texel.shade = 0;
+    }
+
+    void drawSolid(const Solid& solid) {
+        const double top = std::min(solid.shape.box.high.z, solid.ceiling);
+        forPixels(pixelsOf(solid.shape.box), [&](int x, int y, Surface& shown) {
+            if (top < shown.point.z - Skin) return;
+            const Vec from = underPixel(x, y);
+            const std::optional<Hit> hit = solid.lastHit(from, ToCamera);
+            // Of two surfaces in one plane the later shows.
+            if (!hit || hit->distance < shown.point.z - 1e-6) return;
+            Surface surface{&solid, from + ToCamera * hit->distance, hit->normal, {}};
+            const bool isSide = solid.side != nullptr && hit->surface == &solid.shape && !surface.looksUp();
+            texture(surface, isSide ? solid.side : hit->surface->material, solid);
+            if (surface.texel.colour != tools::Clear) shown = surface;
+        });
+    }
+
+    void drawPicture(const Solid& solid) {
+        const tools::Picture& drawing = *solid.shape.drawing;
+        const Vec foot = solid.shape.box.low;
+        const int left = nearest(pixelX(foot)) - drawing.width() / 2, top = nearest(pixelY(foot)) - drawing.height();
+        forPixels({left, top, left + drawing.width(), top + drawing.height()}, [&](int x, int y, Surface& shown) {
+            const tools::Colour colour = drawing.at(x - left, y - top);
+            const Vec from = underPixel(x, y);
+            const double height = foot.x + foot.y - from.x - from.y;
+            if (colour == tools::Clear || height + 0.5 < shown.point.z || height > solid.ceiling) return;
+            shown = {&solid, from + ToCamera * height, {}, {colour}, true};
+        });
+    }
+
+    void applyPaint(const Solid& paint) {
+        Shape reach = paint.shape;
+        reach.box = reach.box.grown(Skin / 2);
+        const Material& material = *paint.shape.material;
+        forPixels(pixelsOf(reach.box), [&](int, int, Surface& surface) {
+            if (surface.solid == nullptr || surface.solid->shape.form == Form::Picture) return;
+            if (surface.point.z > paint.ceiling || !contains(reach, surface.point)) return;
+            // A rug does not colour the legs of the table that stands on it.
+            if (surface.solid->kind == Kind::Thing && surface.solid->owner != paint.owner) return;
+            if (material.pattern == Pattern::Tint) surface.texel.shade += material.shades;
+            else texture(surface, &material, paint);
+        });
+    }
+
+    void applyDecal(const Solid& decal) {
+        constexpr double Thickness = 0.6;
+        const tools::Picture& drawing = *decal.shape.drawing;
+        const Vec foot = decal.shape.box.low, outwards = stepTowards(decal.shape.facing);
+        const double size = 1.0 * std::max(drawing.width(), drawing.height()) / PixelsPerHeight;
+        forPixels(pixelsOf(decal.shape.box.grown(size)), [&](int x, int, Surface& surface) {
+            const Vec offset = surface.point - foot;
+            if (surface.normal.dot(outwards) < 0.5 || std::abs(offset.dot(outwards)) > Thickness) return;
+            int column = x - nearest(pixelX(foot)), row = drawing.height() - 1 - floorOf(offset.z * PixelsPerHeight);
+            if (decal.shape.facing == Up) {
+                column = floorOf(offset.dot(stepTowards(turned(decal.shape.foot, 1))) * PixelsPerCell);
+                row = floorOf(offset.dot(stepTowards(decal.shape.foot)) * PixelsPerCell) + drawing.height() / 2;
+            }
+            const tools::Colour colour = drawing.at(column + drawing.width() / 2, row);
+            if (colour == tools::Clear) return;
+            surface.texel = {colour, decal.shape.facing == Up ? -1 : 0};
+            surface.glows = decal.shape.glows;
+            if (surface.glows) surface.texel.shade = 0;
+        });
+    }
+
+    /// Whether `other`, at the next pixel, is well behind `surface`.
+    static bool standsOut(const Surface& surface, const Surface& other) {
+        if (other.solid == surface.solid && surface.solid->hollows.empty()) return false;
+        return other.point.z < surface.point.z - (other.solid && other.solid->owner == surface.solid->owner ? 1.2 : 0.6);
+    }
+
+    /// The lines that a pixel artist draws: lit ridges, dark outlines, and a seam where things meet the ground.
+    int edgeAt(int x, int y) {
+        const Surface &here = at(x, y), &above = at(x, y - 1), &below = at(x, y + 1);
+        const Surface &left = at(x - 1, y), &right = at(x + 1, y);
+        const bool isThing = here.solid->kind == Kind::Thing;
+        const auto touches = [&](const Surface& other) { return std::abs(other.point.z - here.point.z) < 0.6; };
+        if (here.looksUp() && below.isUpright() && touches(below) && below.point.z < here.point.z) return 1;
+        if (here.isUpright() && below.looksUp() && touches(below)) return -1;
+        if (standsOut(here, right) || standsOut(here, below)) return isThing ? -2 : -1;
+        if (standsOut(here, left) || standsOut(here, above)) return -1;
+        return here.normal.y > 0.99 && right.normal.x > 0.99 && touches(right) && right.point.y < here.point.y;
+    }
+
+    const Stage& stage_;
+    /// A pixel more than the stage's on each side, so that every pixel has neighbours.
+    const Cells frame_;
+    std::vector<Surface> surfaces_;
+};
+
+}  // namespace
+
+Painting paint(const Stage& stage, const tools::Palette& palette) {
+    return Painter(stage).paint(palette);
+}
+
+}  // namespace world

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "world/scenery/stage.h"
+
+namespace world {
+
+/// What shows at one pixel.
+struct Sample {
+    /// Null where there is nothing.
+    const Solid* solid = nullptr;
+    Vec point{0, 0, -Far};
+    tools::Colour colour = tools::Clear;
+};
+
+using Painting = tools::Raster<Sample>;
+
+/// Paints the stage's frame: textures, light from the upper left, cast shadows and drawn edges.
+/// The samples point into the stage.
+Painting paint(const Stage& stage, const tools::Palette& palette);
+
+}  // namespace world

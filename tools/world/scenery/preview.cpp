@@ -1,0 +1,144 @@
+#include "world/scenery/preview.h"
+
+#include <iomanip>
+
+namespace world {
+namespace {
+
+using tools::Palette;
+using tools::Picture;
+using tools::Rgba;
+
+void standFigures(Picture& picture, const Screen& screen, const Palette& palette) {
+    constexpr size_t Count = 4;
+    std::vector<Vec> spots;
+    for (size_t i = 0; i < Count && !screen.spots.empty(); ++i)
+        spots.push_back(screen.spots[(2 * i + 1) * screen.spots.size() / (2 * Count)]);
+    std::ranges::sort(spots, {}, [](Vec spot) { return spot.x + spot.y; });
+    for (const Vec spot : spots) {
+        const Figure figure(spot);
+        figure.pixels().forEach([&](int x, int y) {
+            if (!figure.fills(x, y) || !picture.contains(x, y) || screen.covers(spot, x, y)) return;
+            const bool inner = figure.fills(x - 1, y) && figure.fills(x + 1, y) && figure.fills(x, y - 1) && figure.fills(x, y + 1);
+            picture.set(x, y, palette.colour(!inner ? "ink.1" : figure.isHead(y) ? "skin.4" : "wool.3"));
+        });
+    }
+}
+
+/// Writes digits and full stops, three pixels by five.
+void label(Picture& picture, const std::string& text, const Palette& palette) {
+    constexpr int Digits[] = {075557, 026227, 071747, 071717, 055711, 074717, 074757, 071111, 075757, 075717};
+    constexpr int FullStop = 02;
+    picture.fill(0, 0, static_cast<int>(text.size()) * 4 + 1, 7, backdropOf(palette));
+    int left = 1;
+    for (const char sign : text) {
+        const int bits = sign == '.' ? FullStop : Digits[sign - '0'];
+        Cells{0, 0, 3, 5}.forEach([&](int x, int y) {
+            if (bits >> (14 - y * 3 - x) & 1) picture.set(left + x, 1 + y, palette.colour("linen.6"));
+        });
+        left += 4;
+    }
+}
+
+/// Roughly the game's night, with a disc for each halo.
+Rgba atNight(Rgba day, const Screen& screen, int x, int y) {
+    constexpr double HaloRadius = 12;
+    const bool lit = std::ranges::any_of(screen.halos, [&](auto halo) { return std::hypot(halo.first - x, halo.second - y) < HaloRadius; });
+    const auto dim = [&](int value, double tint, int glow) { return static_cast<uint8_t>(value * tint + lit * glow); };
+    return {dim(day.red, 0.3, 90), dim(day.green, 0.3, 60), dim(day.blue, 0.6, 0), day.alpha};
+}
+
+void paintStorey(Picture& picture, const Painting& painting, int left, int top) {
+    Cells{0, 0, painting.width(), painting.height()}.forEach([&](int x, int y) {
+        if (const tools::Colour colour = painting.at(x, y).colour) picture.set(left + x, top + y, colour);
+    });
+}
+
+std::string nameOf(const Placed* owner) {
+    if (owner == nullptr) return "the ground, and the shadows on it";
+    const std::filesystem::path file = owner->where.file;
+    return file.filename().string() + ":" + std::to_string(owner->where.number) + " " + owner->where.words().front();
+}
+
+void reportDearest(std::ostream& out, const std::string& title, const std::map<std::string, double>& costs) {
+    constexpr size_t Shown = 25;
+    std::vector<std::pair<std::string, double>> sorted(costs.begin(), costs.end());
+    std::ranges::stable_sort(sorted, std::greater(), &std::pair<std::string, double>::second);
+    out << '\n' << title << '\n';
+    for (const auto& [name, cost] : std::span(sorted).first(std::min(Shown, sorted.size())))
+        out << std::setw(7) << nearest(cost) << "  " << name << '\n';
+}
+
+/// A spot of a screen, counted from the screen's corner as the model files do.
+std::string localName(Vec spot, const View& view) {
+    const auto [u, v] = Projection::rotate(nearest(spot.x), nearest(spot.y), -ScreenGrid::cameraOf(view.cell));
+    return std::to_string(u - Projection::Margin) + "," + std::to_string(v - Projection::Margin);
+}
+
+double percentWrong(const Occlusion& occlusion) {
+    return 100.0 * occlusion.wrongPixels / std::max(1L, occlusion.pixels);
+}
+
+}  // namespace
+
+tools::TranslucentPicture contactSheet(const std::vector<Screen>& screens, const Palette& palette, const SheetStyle& style) {
+    constexpr int Gap = 4;
+    const int count = static_cast<int>(screens.size()), columns = std::min(style.columns, count);
+    const int width = ViewWidth * style.zoom + Gap, height = ViewHeight * style.zoom + Gap;
+    tools::TranslucentPicture sheet(columns * width - Gap, (count + columns - 1) / columns * height - Gap, {0, 0, 0, 255});
+    for (int i = 0; i < count; ++i) {
+        const Screen& screen = screens[i];
+        Picture picture(ViewWidth, ViewHeight, backdropOf(palette));
+        picture.stamp(screen.picture(), 0, 0);
+        if (style.figures) standFigures(picture, screen, palette);
+        for (const Vec spot : style.spots ? screen.spots : std::vector<Vec>())
+            picture.fill(nearest(pixelX(spot)) - 1, nearest(pixelY(spot)), 2, 1, palette.colour("crimson.4"));
+        label(picture, screen.view.name(), palette);
+        Cells{0, 0, ViewWidth, ViewHeight}.forEach([&](int x, int y) {
+            const Rgba day = palette.colours()[picture.at(x, y)];
+            sheet.fill(i % columns * width + x * style.zoom, i / columns * height + y * style.zoom, style.zoom, style.zoom, style.night ? atNight(day, screen, x, y) : day);
+        });
+    }
+    return sheet;
+}
+
+Picture panorama(const Model& model) {
+    const Stage grounds(model, 0), scriptorium(model, 1), library(model, 2);
+    const Painting below = paint(grounds, model.palette);
+    const Painting middle = paint(scriptorium, model.palette), above = paint(library, model.palette);
+    const int upperHeight = std::max(middle.height(), above.height()) / 2;
+    Picture picture(std::max(below.width(), middle.width() + above.width()), below.height() + upperHeight, backdropOf(model.palette));
+    paintStorey(picture, below, (picture.width() - below.width()) / 2, upperHeight);
+    paintStorey(picture, middle, 0, 0);
+    paintStorey(picture, above, picture.width() - above.width(), 0);
+    return picture;
+}
+
+void report(std::ostream& out, const std::vector<Screen>& screens, const TileSheet& sheet) {
+    const Spending spending(screens);
+    Occlusion total;
+    size_t hidden = 0;
+    out << std::fixed << std::setprecision(2) << "screen  tiles  lights  % wrong  wholly hidden at\n";
+    for (size_t i = 0; i < screens.size(); ++i) {
+        const Screen& screen = screens[i];
+        out << std::setw(6) << screen.view.name() << std::setw(7) << nearest(spending.byScreen[i]) << std::setw(8)
+            << screen.halos.size() << std::setw(9) << percentWrong(screen.occlusion) << ' ';
+        for (const Vec spot : screen.occlusion.hiddenSpots)
+            out << ' ' << localName(spot, screen.view);
+        out << '\n';
+        total.pixels += screen.occlusion.pixels;
+        total.wrongPixels += screen.occlusion.wrongPixels;
+        hidden += screen.occlusion.hiddenSpots.size();
+    }
+    std::map<std::string, double> byLine, byKind;
+    for (const auto& [cost, owner] : spending.byOwner) {
+        byLine[nameOf(owner)] += cost;
+        byKind[owner != nullptr ? owner->where.words().front() : "ground"] += cost;
+    }
+    reportDearest(out, "Tiles by prop", byKind);
+    reportDearest(out, "Tiles by line", byLine);
+    out << '\n' << sheet.count() << " tiles of " << MostTiles << " (" << sheet.exactCount() << " if exact; tolerance " << sheet.tolerance() << "), "
+        << percentWrong(total) << "% of figure pixels wrong, " << hidden << " spots wholly hidden\n";
+}
+
+}  // namespace world
