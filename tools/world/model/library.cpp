@@ -15,7 +15,7 @@ const std::map<std::string, Pattern> Patterns = {
     {"plain", Pattern::Plain},     {"blocks", Pattern::Blocks},   {"rubble", Pattern::Rubble},
     {"planks", Pattern::Planks},   {"chequer", Pattern::Chequer}, {"patches", Pattern::Patches},
     {"strands", Pattern::Strands}, {"scales", Pattern::Scales},   {"leaves", Pattern::Leaves},
-    {"ripples", Pattern::Ripples}, {"books", Pattern::Books},     {"drawn", Pattern::Drawn},
+    {"ripples", Pattern::Ripples}, {"books", Pattern::Books},     {"drawn", Pattern::Drawn}, {"tint", Pattern::Tint},
 };
 
 template <typename Value>
@@ -93,8 +93,12 @@ void Library::readMaterial(const Statement& statement, Material& result) {
     result.pattern = find(Patterns, "pattern", words.word("a pattern"), line);
     if (result.pattern == Pattern::Drawn)
         result.drawing = drawing(words.word("a drawing"), line);
+    else if (result.pattern == Pattern::Tint)
+        result.shades = words.whole("a number of shades");
     else
         result.colour = model_.palette.colour(words.word("a colour"), line);
+
+    if (result.pattern == Pattern::Books) result.drawing = drawing(words.word("a drawing of its bindings"), line);
 
     if (const auto name = words.option("accent")) result.accent = model_.palette.colour(*name, line);
     if (const auto name = words.option("top")) result.top = material(*name, line);

@@ -16,7 +16,7 @@ enum class Pattern {
     Leaves,
     Ripples,
     Books,
-    Drawn
+    Drawn, Tint
 };
 
 /// How a surface is coloured. Lengths are in pixels: 8 to a cell, and 4 to a unit of height.
@@ -34,6 +34,8 @@ struct Material {
     /// Shades by which joints are darker.
     int joint = 1;
     int seed = 0;
+    /// By how much a tint lightens what it is painted on.
+    int shades = 0;
     /// Takes neither light nor shadow: flames, glass, darkness.
     bool glows = false;
     /// Swaps the pattern's two directions.

@@ -242,9 +242,11 @@ private:
         Thing thing;
         static_cast<Placed&>(thing) = placedBy(words, scope);
         thing.name = keyword;
-        thing.mounted = words.flag("mounted");
+        thing.mounted = words.flag("mounted") || (keyword == "decal" && !words.has("up"));
         thing.keptOn = screensIn(words, "keep");
         thing.cutOn = screensIn(words, "cut");
+        thing.onlyOn = screensIn(words, "only");
+        thing.hiddenOn = screensIn(words, "hide");
         const std::vector<double> height = words.numbers("at");
         scope.thing = &thing;
         const Vec spot = addPart(keyword, words, scope);
@@ -289,6 +291,8 @@ private:
         shape.drawing = library_.drawing(words.name("a drawing"), words.line());
         const Vec foot = scope.frame.place(words.point());
         shape.box = {foot, foot};
+        shape.foot = scope.frame.front;
+        shape.glows = words.flag("glows");
         shape.facing = scope.frame.place(words.facing().value_or(South));
         scope.thing->shapes.push_back(shape);
         return form == Form::Decal ? foot + stepTowards(shape.facing) * 0.5 : foot;

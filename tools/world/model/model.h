@@ -64,6 +64,10 @@ struct Shape {
     double taper = 1;
     /// The height of an arch's curve; 0 for a round one.
     double rise = 0;
+    /// Where the foot of a decal on the floor points.
+    Facing foot = South;
+    /// A decal that takes neither light nor shadow.
+    bool glows = false;
 };
 
 /// Cells that a thing takes up.
@@ -81,6 +85,8 @@ struct Thing : Placed {
     /// Hangs on a wall, and goes when that wall is cut down.
     bool mounted = false;
     std::vector<int> keptOn, cutOn;
+    /// The only screens that show it (all, when empty), and screens that do not.
+    std::vector<int> onlyOn, hiddenOn;
     std::vector<Shape> shapes;
     std::vector<Block> blocks;
     std::vector<Vec> lights;

@@ -47,6 +47,7 @@ public:
     Span span(const std::string& what);
     Vec point();
 
+    bool has(const std::string& word) const { return std::ranges::count(plain_, word) > 0; }
     bool flag(const std::string& name);
     std::optional<Facing> facing();
     std::optional<std::string> option(const std::string& key);

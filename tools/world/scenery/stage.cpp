@@ -94,6 +94,7 @@ private:
     Shape place(Shape shape) const {
         shape.box = Box::between(place(shape.box.low), place(shape.box.high));
         shape.facing = turned(shape.facing, -stage_.camera);
+        shape.foot = turned(shape.foot, -stage_.camera);
         return shape;
     }
 
