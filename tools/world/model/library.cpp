@@ -15,7 +15,8 @@ const std::map<std::string, Pattern> Patterns = {
     {"plain", Pattern::Plain},     {"blocks", Pattern::Blocks},   {"rubble", Pattern::Rubble},
     {"planks", Pattern::Planks},   {"chequer", Pattern::Chequer}, {"patches", Pattern::Patches},
     {"strands", Pattern::Strands}, {"scales", Pattern::Scales},   {"leaves", Pattern::Leaves},
-    {"ripples", Pattern::Ripples}, {"books", Pattern::Books},     {"drawn", Pattern::Drawn}, {"tint", Pattern::Tint},
+    {"ripples", Pattern::Ripples}, {"books", Pattern::Books},     {"drawn", Pattern::Drawn},
+    {"tint", Pattern::Tint},
 };
 
 template <typename Value>
@@ -98,7 +99,8 @@ void Library::readMaterial(const Statement& statement, Material& result) {
     else
         result.colour = model_.palette.colour(words.word("a colour"), line);
 
-    if (result.pattern == Pattern::Books) result.drawing = drawing(words.word("a drawing of its bindings"), line);
+    if (result.pattern == Pattern::Books)
+        result.drawing = drawing(words.word("a drawing of its bindings"), line);
 
     if (const auto name = words.option("accent")) result.accent = model_.palette.colour(*name, line);
     if (const auto name = words.option("top")) result.top = material(*name, line);

@@ -16,7 +16,8 @@ enum class Pattern {
     Leaves,
     Ripples,
     Books,
-    Drawn, Tint
+    Drawn,
+    Tint
 };
 
 /// How a surface is coloured. Lengths are in pixels: 8 to a cell, and 4 to a unit of height.

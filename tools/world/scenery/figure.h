@@ -14,7 +14,8 @@ struct DepthKey {
 /// The outline of a standing friar, as the game would draw him at a spot.
 class Figure {
 public:
-    explicit Figure(Vec spot) : spot_(spot), left_(nearest(pixelX(spot)) - 8), top_(nearest(pixelY(spot)) - 34) {}
+    explicit Figure(Vec spot)
+        : spot_(spot), left_(nearest(pixelX(spot)) - 8), top_(nearest(pixelY(spot)) - 34) {}
 
     Vec spot() const { return spot_; }
     Cells pixels() const { return {left_, top_, left_ + Width, top_ + Height}; }
@@ -28,7 +29,8 @@ public:
     /// Whether the scenery at a pixel is truly nearer than he is. He fills the four cells around his spot.
     bool isBehind(const Sample& sample) const {
         const Vec offset = sample.point - spot_;
-        return sample.solid != nullptr && offset.z > 0.1 && std::max(offset.x, offset.y) > 0.999 && offset.x + offset.y > 0;
+        return sample.solid != nullptr && offset.z > 0.1 && std::max(offset.x, offset.y) > 0.999 &&
+               offset.x + offset.y > 0;
     }
 
 private:

@@ -15,12 +15,19 @@ SCREENS are numbers (34, or 34.1 for a story variant), 'all', or the name of a m
 /// Whether a model file of that name lays ground or stands something in the view's own block.
 bool isFurnishedBy(const Model& model, const View& view, const std::string& area) {
     constexpr int Size = ScreenGrid::ScreenSize;
-    const Box middle = Cells{view.originX(), view.originY(), view.originX() + Size, view.originY() + Size}.grown(-4).box(-Far, Far);
+    const Box middle =
+        Cells{view.originX(), view.originY(), view.originX() + Size, view.originY() + Size}.grown(-4).box(
+            -Far, Far);
     const auto isThere = [&](const Placed& placed, const Box& box) {
-        return placed.storey == view.cell.floor && box.overlaps(middle) && std::filesystem::path(placed.where.file).stem() == area;
+        return placed.storey == view.cell.floor && box.overlaps(middle) &&
+               std::filesystem::path(placed.where.file).stem() == area;
     };
-    return std::ranges::any_of(model.grounds, [&](const Ground& ground) { return isThere(ground, ground.cells.box(0, 1)); }) ||
-           std::ranges::any_of(model.things, [&](const Thing& thing) { return !thing.shapes.empty() && isThere(thing, thing.shapes[0].box); });
+    return std::ranges::any_of(
+               model.grounds,
+               [&](const Ground& ground) { return isThere(ground, ground.cells.box(0, 1)); }) ||
+           std::ranges::any_of(model.things, [&](const Thing& thing) {
+               return !thing.shapes.empty() && isThere(thing, thing.shapes[0].box);
+           });
 }
 
 std::vector<View> viewsNamed(const Model& model, const tools::Arguments& names) {
@@ -47,12 +54,14 @@ std::vector<Screen> bakedScreens(const Model& model, const std::vector<View>& vi
     std::vector<Screen> all = makeScreens(model, allViews()), chosen;
     const TileSheet sheet(all, model.palette);
     for (const View& view : views)
-        chosen.push_back(*std::ranges::find(all, view.blocks, [](const Screen& screen) { return screen.view.blocks; }));
+        chosen.push_back(
+            *std::ranges::find(all, view.blocks, [](const Screen& screen) { return screen.view.blocks; }));
     return chosen;
 }
 
 int takeCount(tools::Arguments& arguments, const std::string& prefix, int otherwise) {
-    const auto found = std::ranges::find_if(arguments, [&](const std::string& each) { return each.starts_with(prefix); });
+    const auto found =
+        std::ranges::find_if(arguments, [&](const std::string& each) { return each.starts_with(prefix); });
     if (found == arguments.end()) return otherwise;
     const int value = std::atoi(found->c_str() + prefix.size());
     if (value < 1) throw std::runtime_error(Usage);
@@ -70,7 +79,8 @@ void writeSheet(const Model& model, const std::filesystem::path& path, tools::Ar
     const bool baked = std::erase(arguments, "baked") > 0;
     const std::vector<View> views = viewsNamed(model, arguments);
     if (views.empty()) throw std::runtime_error(Usage);
-    tools::writePng(path, contactSheet(baked ? bakedScreens(model, views) : makeScreens(model, views), model.palette, style));
+    tools::writePng(path, contactSheet(baked ? bakedScreens(model, views) : makeScreens(model, views),
+                                       model.palette, style));
 }
 
 void writeReport(const Model& model, const tools::Arguments& names) {
@@ -86,11 +96,16 @@ void run(const tools::Arguments& arguments) {
     const tools::Arguments rest(arguments.begin() + 2, arguments.end());
     const tools::Palette palette(content / "art/palette.txt");
     const Model model(content / "world", palette);
-    if (command == "bake" && rest.size() == 1) bake(model, rest[0]);
-    else if (command == "sheet" && !rest.empty()) writeSheet(model, rest[0], {rest.begin() + 1, rest.end()});
-    else if (command == "report") writeReport(model, rest);
-    else if (command == "panorama" && rest.size() == 1) tools::writePng(rest[0], panorama(model), palette);
-    else throw std::runtime_error(Usage);
+    if (command == "bake" && rest.size() == 1)
+        bake(model, rest[0]);
+    else if (command == "sheet" && !rest.empty())
+        writeSheet(model, rest[0], {rest.begin() + 1, rest.end()});
+    else if (command == "report")
+        writeReport(model, rest);
+    else if (command == "panorama" && rest.size() == 1)
+        tools::writePng(rest[0], panorama(model), palette);
+    else
+        throw std::runtime_error(Usage);
 }
 
 }  // namespace

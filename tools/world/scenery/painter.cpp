@@ -43,9 +43,10 @@ public:
 
     bool cover(const Surface& surface) const {
         const Vec point = surface.point + surface.normal * Skin, foot = footOf(point);
-        return std::ranges::any_of(casters_[indexOf(floorOf(foot.x), floorOf(foot.y))], [&](const Solid* solid) {
-            return solid->shape.box.high.z > point.z && solid->obstructs(point, ToSun);
-        });
+        return std::ranges::any_of(
+            casters_[indexOf(floorOf(foot.x), floorOf(foot.y))], [&](const Solid* solid) {
+                return solid->shape.box.high.z > point.z && solid->obstructs(point, ToSun);
+            });
     }
 
 private:
@@ -59,7 +60,9 @@ private:
 class Painter {
 public:
     explicit Painter(const Stage& stage)
-        : stage_(stage), frame_(stage.frame.grown(1)), surfaces_(static_cast<size_t>(frame_.right - frame_.left) * (frame_.bottom - frame_.top)) {}
+        : stage_(stage),
+          frame_(stage.frame.grown(1)),
+          surfaces_(static_cast<size_t>(frame_.right - frame_.left) * (frame_.bottom - frame_.top)) {}
 
     Painting paint(const tools::Palette& palette) {
         for (const Solid& solid : stage_.solids)
@@ -78,17 +81,22 @@ public:
                 const int light = lightOn(surface.normal);
                 shade += light + edgeAt(x, y) - (light >= 0 && shadows.cover(surface));
             }
-            painting.set(x - frame.left, y - frame.top, {surface.solid, surface.point, palette.shifted(surface.texel.colour, shade)});
+            painting.set(x - frame.left, y - frame.top,
+                         {surface.solid, surface.point, palette.shifted(surface.texel.colour, shade)});
         });
         return painting;
     }
 
 private:
-    Surface& at(int x, int y) { return surfaces_[static_cast<size_t>(y - frame_.top) * (frame_.right - frame_.left) + x - frame_.left]; }
+    Surface& at(int x, int y) {
+        return surfaces_[static_cast<size_t>(y - frame_.top) * (frame_.right - frame_.left) + x -
+                         frame_.left];
+    }
 
     template <typename Visit>
     void forPixels(Cells pixels, Visit visit) {
-        Cells{std::max(pixels.left, frame_.left), std::max(pixels.top, frame_.top), std::min(pixels.right, frame_.right), std::min(pixels.bottom, frame_.bottom)}
+        Cells{std::max(pixels.left, frame_.left), std::max(pixels.top, frame_.top),
+              std::min(pixels.right, frame_.right), std::min(pixels.bottom, frame_.bottom)}
             .forEach([&](int x, int y) { visit(x, y, at(x, y)); });
     }
 
@@ -103,7 +111,8 @@ private:
         if (onFloor) {
             across = floorOf(point.x * PixelsPerCell);
             up = floorOf(point.y * PixelsPerCell);
-            const bool turnedRound = solid.kind == Kind::Thing ? alongX(solid.shape.facing) : stage_.camera % 2 == 1;
+            const bool turnedRound =
+                solid.kind == Kind::Thing ? alongX(solid.shape.facing) : stage_.camera % 2 == 1;
             if (turnedRound && material->pattern == Pattern::Planks) std::swap(across, up);
         } else if (solid.shape.form == Form::Ball || material->pattern == Pattern::Leaves) {
             up = -floorOf(pixelY(point));
@@ -133,14 +142,17 @@ private:
     void drawPicture(const Solid& solid) {
         const tools::Picture& drawing = *solid.shape.drawing;
         const Vec foot = solid.shape.box.low;
-        const int left = nearest(pixelX(foot)) - drawing.width() / 2, top = nearest(pixelY(foot)) - drawing.height();
-        forPixels({left, top, left + drawing.width(), top + drawing.height()}, [&](int x, int y, Surface& shown) {
-            const tools::Colour colour = drawing.at(x - left, y - top);
-            const Vec from = underPixel(x, y);
-            const double height = foot.x + foot.y - from.x - from.y;
-            if (colour == tools::Clear || height + 0.5 < shown.point.z || height > solid.ceiling) return;
-            shown = {&solid, from + ToCamera * height, {}, {colour}, true};
-        });
+        const int left = nearest(pixelX(foot)) - drawing.width() / 2,
+                  top = nearest(pixelY(foot)) - drawing.height();
+        forPixels({left, top, left + drawing.width(), top + drawing.height()},
+                  [&](int x, int y, Surface& shown) {
+                      const tools::Colour colour = drawing.at(x - left, y - top);
+                      const Vec from = underPixel(x, y);
+                      const double height = foot.x + foot.y - from.x - from.y;
+                      if (colour == tools::Clear || height + 0.5 < shown.point.z || height > solid.ceiling)
+                          return;
+                      shown = {&solid, from + ToCamera * height, {}, {colour}, true};
+                  });
     }
 
     void applyPaint(const Solid& paint) {
@@ -152,8 +164,10 @@ private:
             if (surface.point.z > paint.ceiling || !contains(reach, surface.point)) return;
             // A rug does not colour the legs of the table that stands on it.
             if (surface.solid->kind == Kind::Thing && surface.solid->owner != paint.owner) return;
-            if (material.pattern == Pattern::Tint) surface.texel.shade += material.shades;
-            else texture(surface, &material, paint);
+            if (material.pattern == Pattern::Tint)
+                surface.texel.shade += material.shades;
+            else
+                texture(surface, &material, paint);
         });
     }
 
@@ -165,10 +179,12 @@ private:
         forPixels(pixelsOf(decal.shape.box.grown(size)), [&](int x, int, Surface& surface) {
             const Vec offset = surface.point - foot;
             if (surface.normal.dot(outwards) < 0.5 || std::abs(offset.dot(outwards)) > Thickness) return;
-            int column = x - nearest(pixelX(foot)), row = drawing.height() - 1 - floorOf(offset.z * PixelsPerHeight);
+            int column = x - nearest(pixelX(foot)),
+                row = drawing.height() - 1 - floorOf(offset.z * PixelsPerHeight);
             if (decal.shape.facing == Up) {
                 column = floorOf(offset.dot(stepTowards(turned(decal.shape.foot, 1))) * PixelsPerCell);
-                row = floorOf(offset.dot(stepTowards(decal.shape.foot)) * PixelsPerCell) + drawing.height() / 2;
+                row =
+                    floorOf(offset.dot(stepTowards(decal.shape.foot)) * PixelsPerCell) + drawing.height() / 2;
             }
             const tools::Colour colour = drawing.at(column + drawing.width() / 2, row);
             if (colour == tools::Clear) return;
@@ -181,20 +197,25 @@ private:
     /// Whether `other`, at the next pixel, is well behind `surface`.
     static bool standsOut(const Surface& surface, const Surface& other) {
         if (other.solid == surface.solid && surface.solid->hollows.empty()) return false;
-        return other.point.z < surface.point.z - (other.solid && other.solid->owner == surface.solid->owner ? 1.2 : 0.6);
+        return other.point.z <
+               surface.point.z - (other.solid && other.solid->owner == surface.solid->owner ? 1.2 : 0.6);
     }
 
-    /// The lines that a pixel artist draws: lit ridges, dark outlines, and a seam where things meet the ground.
+    /// The lines that a pixel artist draws: lit ridges, dark outlines, and a seam where things meet the
+    /// ground.
     int edgeAt(int x, int y) {
         const Surface &here = at(x, y), &above = at(x, y - 1), &below = at(x, y + 1);
         const Surface &left = at(x - 1, y), &right = at(x + 1, y);
         const bool isThing = here.solid->kind == Kind::Thing;
-        const auto touches = [&](const Surface& other) { return std::abs(other.point.z - here.point.z) < 0.6; };
+        const auto touches = [&](const Surface& other) {
+            return std::abs(other.point.z - here.point.z) < 0.6;
+        };
         if (here.looksUp() && below.isUpright() && touches(below) && below.point.z < here.point.z) return 1;
         if (here.isUpright() && below.looksUp() && touches(below)) return -1;
         if (standsOut(here, right) || standsOut(here, below)) return isThing ? -2 : -1;
         if (standsOut(here, left) || standsOut(here, above)) return -1;
-        return here.normal.y > 0.99 && right.normal.x > 0.99 && touches(right) && right.point.y < here.point.y;
+        return here.normal.y > 0.99 && right.normal.x > 0.99 && touches(right) &&
+               right.point.y < here.point.y;
     }
 
     const Stage& stage_;

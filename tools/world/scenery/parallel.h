@@ -7,7 +7,8 @@
 
 namespace world {
 
-/// Calls `work` with 0..count-1 on several threads. Of the calls that throw, the first one's exception gets out.
+/// Calls `work` with 0..count-1 on several threads. Of the calls that throw, the first one's exception gets
+/// out.
 template <typename Work>
 void inParallel(size_t count, Work work) {
     std::vector<std::exception_ptr> errors(count);

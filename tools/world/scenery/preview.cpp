@@ -19,7 +19,8 @@ void standFigures(Picture& picture, const Screen& screen, const Palette& palette
         const Figure figure(spot);
         figure.pixels().forEach([&](int x, int y) {
             if (!figure.fills(x, y) || !picture.contains(x, y) || screen.covers(spot, x, y)) return;
-            const bool inner = figure.fills(x - 1, y) && figure.fills(x + 1, y) && figure.fills(x, y - 1) && figure.fills(x, y + 1);
+            const bool inner = figure.fills(x - 1, y) && figure.fills(x + 1, y) && figure.fills(x, y - 1) &&
+                               figure.fills(x, y + 1);
             picture.set(x, y, palette.colour(!inner ? "ink.1" : figure.isHead(y) ? "skin.4" : "wool.3"));
         });
     }
@@ -43,8 +44,11 @@ void label(Picture& picture, const std::string& text, const Palette& palette) {
 /// Roughly the game's night, with a disc for each halo.
 Rgba atNight(Rgba day, const Screen& screen, int x, int y) {
     constexpr double HaloRadius = 12;
-    const bool lit = std::ranges::any_of(screen.halos, [&](auto halo) { return std::hypot(halo.first - x, halo.second - y) < HaloRadius; });
-    const auto dim = [&](int value, double tint, int glow) { return static_cast<uint8_t>(value * tint + lit * glow); };
+    const bool lit = std::ranges::any_of(
+        screen.halos, [&](auto halo) { return std::hypot(halo.first - x, halo.second - y) < HaloRadius; });
+    const auto dim = [&](int value, double tint, int glow) {
+        return static_cast<uint8_t>(value * tint + lit * glow);
+    };
     return {dim(day.red, 0.3, 90), dim(day.green, 0.3, 60), dim(day.blue, 0.6, 0), day.alpha};
 }
 
@@ -57,7 +61,8 @@ void paintStorey(Picture& picture, const Painting& painting, int left, int top) 
 std::string nameOf(const Placed* owner) {
     if (owner == nullptr) return "the ground, and the shadows on it";
     const std::filesystem::path file = owner->where.file;
-    return file.filename().string() + ":" + std::to_string(owner->where.number) + " " + owner->where.words().front();
+    return file.filename().string() + ":" + std::to_string(owner->where.number) + " " +
+           owner->where.words().front();
 }
 
 void reportDearest(std::ostream& out, const std::string& title, const std::map<std::string, double>& costs) {
@@ -71,7 +76,8 @@ void reportDearest(std::ostream& out, const std::string& title, const std::map<s
 
 /// A spot of a screen, counted from the screen's corner as the model files do.
 std::string localName(Vec spot, const View& view) {
-    const auto [u, v] = Projection::rotate(nearest(spot.x), nearest(spot.y), -ScreenGrid::cameraOf(view.cell));
+    const auto [u, v] =
+        Projection::rotate(nearest(spot.x), nearest(spot.y), -ScreenGrid::cameraOf(view.cell));
     return std::to_string(u - Projection::Margin) + "," + std::to_string(v - Projection::Margin);
 }
 
@@ -81,11 +87,13 @@ double percentWrong(const Occlusion& occlusion) {
 
 }  // namespace
 
-tools::TranslucentPicture contactSheet(const std::vector<Screen>& screens, const Palette& palette, const SheetStyle& style) {
+tools::TranslucentPicture contactSheet(const std::vector<Screen>& screens, const Palette& palette,
+                                       const SheetStyle& style) {
     constexpr int Gap = 4;
     const int count = static_cast<int>(screens.size()), columns = std::min(style.columns, count);
     const int width = ViewWidth * style.zoom + Gap, height = ViewHeight * style.zoom + Gap;
-    tools::TranslucentPicture sheet(columns * width - Gap, (count + columns - 1) / columns * height - Gap, {0, 0, 0, 255});
+    tools::TranslucentPicture sheet(columns * width - Gap, (count + columns - 1) / columns * height - Gap,
+                                    {0, 0, 0, 255});
     for (int i = 0; i < count; ++i) {
         const Screen& screen = screens[i];
         Picture picture(ViewWidth, ViewHeight, backdropOf(palette));
@@ -96,7 +104,8 @@ tools::TranslucentPicture contactSheet(const std::vector<Screen>& screens, const
         label(picture, screen.view.name(), palette);
         Cells{0, 0, ViewWidth, ViewHeight}.forEach([&](int x, int y) {
             const Rgba day = palette.colours()[picture.at(x, y)];
-            sheet.fill(i % columns * width + x * style.zoom, i / columns * height + y * style.zoom, style.zoom, style.zoom, style.night ? atNight(day, screen, x, y) : day);
+            sheet.fill(i % columns * width + x * style.zoom, i / columns * height + y * style.zoom,
+                       style.zoom, style.zoom, style.night ? atNight(day, screen, x, y) : day);
         });
     }
     return sheet;
@@ -107,7 +116,8 @@ Picture panorama(const Model& model) {
     const Painting below = paint(grounds, model.palette);
     const Painting middle = paint(scriptorium, model.palette), above = paint(library, model.palette);
     const int upperHeight = std::max(middle.height(), above.height()) / 2;
-    Picture picture(std::max(below.width(), middle.width() + above.width()), below.height() + upperHeight, backdropOf(model.palette));
+    Picture picture(std::max(below.width(), middle.width() + above.width()), below.height() + upperHeight,
+                    backdropOf(model.palette));
     paintStorey(picture, below, (picture.width() - below.width()) / 2, upperHeight);
     paintStorey(picture, middle, 0, 0);
     paintStorey(picture, above, picture.width() - above.width(), 0);
@@ -121,8 +131,8 @@ void report(std::ostream& out, const std::vector<Screen>& screens, const TileShe
     out << std::fixed << std::setprecision(2) << "screen  tiles  lights  % wrong  wholly hidden at\n";
     for (size_t i = 0; i < screens.size(); ++i) {
         const Screen& screen = screens[i];
-        out << std::setw(6) << screen.view.name() << std::setw(7) << nearest(spending.byScreen[i]) << std::setw(8)
-            << screen.halos.size() << std::setw(9) << percentWrong(screen.occlusion) << ' ';
+        out << std::setw(6) << screen.view.name() << std::setw(7) << nearest(spending.byScreen[i])
+            << std::setw(8) << screen.halos.size() << std::setw(9) << percentWrong(screen.occlusion) << ' ';
         for (const Vec spot : screen.occlusion.hiddenSpots)
             out << ' ' << localName(spot, screen.view);
         out << '\n';
@@ -137,8 +147,10 @@ void report(std::ostream& out, const std::vector<Screen>& screens, const TileShe
     }
     reportDearest(out, "Tiles by prop", byKind);
     reportDearest(out, "Tiles by line", byLine);
-    out << '\n' << sheet.count() << " tiles of " << MostTiles << " (" << sheet.exactCount() << " if exact; tolerance " << sheet.tolerance() << "), "
-        << percentWrong(total) << "% of figure pixels wrong, " << hidden << " spots wholly hidden\n";
+    out << '\n'
+        << sheet.count() << " tiles of " << MostTiles << " (" << sheet.exactCount() << " if exact; tolerance "
+        << sheet.tolerance() << "), " << percentWrong(total) << "% of figure pixels wrong, " << hidden
+        << " spots wholly hidden\n";
 }
 
 }  // namespace world

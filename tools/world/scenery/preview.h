@@ -17,7 +17,8 @@ struct SheetStyle {
     bool spots = false;
 };
 
-tools::TranslucentPicture contactSheet(const std::vector<Screen>& screens, const tools::Palette& palette, const SheetStyle& style);
+tools::TranslucentPicture contactSheet(const std::vector<Screen>& screens, const tools::Palette& palette,
+                                       const SheetStyle& style);
 
 /// The grounds in one picture, with the two upper storeys beside them.
 tools::Picture panorama(const Model& model);

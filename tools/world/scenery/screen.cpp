@@ -41,7 +41,9 @@ public:
     std::vector<Layer> layers(size_t most) {
         while (mergeCheapestPair(groups_.size() > most)) {
         }
-        std::ranges::stable_sort(groups_, {}, [&](const Group& group) { return std::pair(coveredCount(group), group.key.u + group.key.v); });
+        std::ranges::stable_sort(groups_, {}, [&](const Group& group) {
+            return std::pair(coveredCount(group), group.key.u + group.key.v);
+        });
         std::vector<Layer> result(groups_.size());
         Mask above;
         for (size_t i = groups_.size(); i-- > 0;) {
@@ -66,9 +68,13 @@ private:
 
     void notePasserBy(const Figure& figure) {
         const Cells pixels = figure.pixels();
-        if (pixels.right <= left_ || pixels.left >= left_ + TileWidth || pixels.bottom <= top_ || pixels.top >= top_ + TileHeight) return;
+        if (pixels.right <= left_ || pixels.left >= left_ + TileWidth || pixels.bottom <= top_ ||
+            pixels.top >= top_ + TileHeight)
+            return;
         Mask hidden;
-        forPixels([&](int index, int x, int y) { hidden[index] = figure.fills(x, y) && figure.isBehind(painting_.at(x, y)); });
+        forPixels([&](int index, int x, int y) {
+            hidden[index] = figure.fills(x, y) && figure.isBehind(painting_.at(x, y));
+        });
         if (hidden.any()) passersBy_.push_back({figure.spot(), hidden});
     }
 
@@ -78,10 +84,13 @@ private:
         const Group pixel{sample.solid, Mask().set(index), {keyOf(sample.point.x), keyOf(sample.point.y)}};
         // A wall may be seen twice in a cell, through its own doorway.
         const auto group = std::ranges::find_if(groups_, [&](const Group& each) {
-            return each.solid == sample.solid && std::abs(each.key.u + each.key.v - pixel.key.u - pixel.key.v) < 4;
+            return each.solid == sample.solid &&
+                   std::abs(each.key.u + each.key.v - pixel.key.u - pixel.key.v) < 4;
         });
-        if (group == groups_.end()) groups_.push_back(pixel);
-        else group->add(pixel);
+        if (group == groups_.end())
+            groups_.push_back(pixel);
+        else
+            group->add(pixel);
     }
 
     /// Over all the passers-by, the pixels that a group rightly covers.
@@ -93,7 +102,8 @@ private:
     }
 
     size_t coveredCount(const Group& group) const {
-        return std::ranges::count_if(passersBy_, [&](const PasserBy& each) { return group.key.covers(each.spot); });
+        return std::ranges::count_if(passersBy_,
+                                     [&](const PasserBy& each) { return group.key.covers(each.spot); });
     }
 
     static bool belongTogether(const Solid& a, const Solid& b) {
@@ -112,7 +122,8 @@ private:
                 if (!together && !forced) continue;
                 Group both = groups_[i];
                 both.add(groups_[j]);
-                const size_t cost = covered[i] + covered[j] - rightlyCovered(both) + (together ? 0 : Negligible + both.pixels.count() / 16);
+                const size_t cost = covered[i] + covered[j] - rightlyCovered(both) +
+                                    (together ? 0 : Negligible + both.pixels.count() / 16);
                 if (cost >= cheapest) continue;
                 cheapest = cost;
                 first = i;
@@ -126,7 +137,10 @@ private:
     }
 
     Layer layerOf(const Group& group, const Mask& above) const {
-        Layer layer{group.key, {}, group.solid->owner, distanceFromBlock({1.0 * group.key.u, 1.0 * group.key.v, 0}) > 2};
+        Layer layer{group.key,
+                    {},
+                    group.solid->owner,
+                    distanceFromBlock({1.0 * group.key.u, 1.0 * group.key.v, 0}) > 2};
         forPixels([&](int index, int x, int y) {
             layer.patch.colours[index] = group.pixels[index] ? painting_.at(x, y).colour : tools::Clear;
             layer.patch.matters[index] = above[index] ? 0 : 0xFF;
@@ -146,11 +160,13 @@ std::vector<Light> visibleLights(const Stage& stage, const Painting& painting, c
     std::erase_if(lights, [&](const Light& light) {
         const int x = floorOf(pixelX(light.point)), y = floorOf(pixelY(light.point));
         const Sample shown = painting.at(x, y);
-        return !painting.contains(x, y) || (shown.point.z > light.point.z + 2 && shown.solid->kind != Kind::Thing);
+        return !painting.contains(x, y) ||
+               (shown.point.z > light.point.z + 2 && shown.solid->kind != Kind::Thing);
     });
     std::ranges::stable_sort(lights, {}, [](const Light& light) { return distanceFromBlock(light.point); });
     if (lights.size() <= MostLights) return lights;
-    if (distanceFromBlock(lights[MostLights].point) == 0) lights[MostLights].owner->where.fail("a ninth light on screen " + view.name());
+    if (distanceFromBlock(lights[MostLights].point) == 0)
+        lights[MostLights].owner->where.fail("a ninth light on screen " + view.name());
     lights.resize(MostLights);
     return lights;
 }
@@ -163,7 +179,8 @@ std::map<int, LightTile> placeLights(const std::vector<Light>& lights) {
         std::pair<int, LightTile> best{};
         for (int cell = 0; cell < TileColumns * TileRows; ++cell) {
             for (const LightTile& tile : LightTiles) {
-                const int x = cell % TileColumns * TileWidth + tile.x, y = cell / TileColumns * TileHeight + tile.y;
+                const int x = cell % TileColumns * TileWidth + tile.x,
+                          y = cell / TileColumns * TileHeight + tile.y;
                 const double miss = std::hypot(x - pixelX(light.point), y - pixelY(light.point));
                 // To the game, a halo at x 0 is no halo.
                 if (x == 0 || miss >= least || tileOfCell.contains(cell)) continue;

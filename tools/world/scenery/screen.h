@@ -46,7 +46,9 @@ struct Occlusion {
 struct Screen {
     Screen(const Model& model, const View& shown);
 
-    const std::vector<Layer>& cellAt(int x, int y) const { return cells[y / TileHeight * TileColumns + x / TileWidth]; }
+    const std::vector<Layer>& cellAt(int x, int y) const {
+        return cells[y / TileHeight * TileColumns + x / TileWidth];
+    }
     /// Whether the game, having drawn a character at `spot`, draws the scenery over him again at a pixel.
     bool covers(Vec spot, int x, int y) const;
     tools::Picture picture() const;
@@ -63,7 +65,8 @@ struct Screen {
 struct LightTile {
     int number, x, y;
 };
-constexpr LightTile LightTiles[] = {{2943, 8, 4}, {1921, 14, 0}, {3168, 0, -8}, {1957, 8, -8}, {2925, 8, -8}, {2959, 8, -8}};
+constexpr LightTile LightTiles[] = {{2943, 8, 4},  {1921, 14, 0}, {3168, 0, -8},
+                                    {1957, 8, -8}, {2925, 8, -8}, {2959, 8, -8}};
 
 /// Makes the screens of `views`, on all the processor's cores.
 std::vector<Screen> makeScreens(const Model& model, const std::vector<View>& views);

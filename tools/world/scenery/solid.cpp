@@ -39,9 +39,12 @@ struct Line {
     /// Keeps normal . p <= limit.
     void below(Vec normal, double limit) {
         const double speed = normal.dot(direction), room = limit - normal.dot(from);
-        if (speed > 0) stretch.leave(room / speed, normal);
-        else if (speed < 0) stretch.enter(room / speed, normal);
-        else if (room < 0) stretch.out = -Far;
+        if (speed > 0)
+            stretch.leave(room / speed, normal);
+        else if (speed < 0)
+            stretch.enter(room / speed, normal);
+        else if (room < 0)
+            stretch.out = -Far;
     }
 
     /// Keeps the inside of the quadric: sum of weights * p^2 + linear . p + constant <= 0.
@@ -56,7 +59,8 @@ struct Line {
             return;
         }
         const double first = (-b - std::sqrt(square)) / (2 * a), second = (-b + std::sqrt(square)) / (2 * a);
-        // A line steeper than a cone's side is inside it at one end, and inside its mirror image at the other.
+        // A line steeper than a cone's side is inside it at one end, and inside its mirror image at the
+        // other.
         if (a > 0 || direction.z < 0) stretch.enter(first, normalAt(first));
         if (a > 0 || direction.z > 0) stretch.leave(second, normalAt(second));
     }
@@ -91,7 +95,8 @@ void keepForm(Line& line, const Shape& shape) {
     }
     case Form::Ball: return line.within({1, 1, 1}, {}, -1);
     case Form::Log: return line.within({1, 0, 1}, {}, -1);
-    case Form::Wedge: return line.below({0, shape.facing == South || shape.facing == East ? 1.0 : -1.0, 1}, 0);
+    case Form::Wedge:
+        return line.below({0, shape.facing == South || shape.facing == East ? 1.0 : -1.0, 1}, 0);
     case Form::Roof: line.below({0, 2, 1}, 1); return line.below({0, -2, 1}, 1);
     case Form::Arch: {
         const double rise = shape.rise > 0 ? shape.rise : alongX(shape.facing) ? size.y : size.x;

@@ -35,7 +35,8 @@ Box boundsOf(const std::vector<Solid>& parts) {
 
 bool hides(const std::vector<Solid>& parts, Vec point) {
     return std::ranges::any_of(parts, [&](const Solid& part) {
-        return part.shape.role == Role::Solid && part.shape.form != Form::Picture && part.obstructs(point, ToCamera);
+        return part.shape.role == Role::Solid && part.shape.form != Form::Picture &&
+               part.obstructs(point, ToCamera);
     });
 }
 
@@ -48,7 +49,11 @@ bool hidesFigure(const std::vector<Solid>& parts, Vec spot) {
 class Stagehand {
 public:
     Stagehand(const Model& model, const View& view, Cells area, Stage& stage)
-        : model_(model), view_(view), terrain_(model, view.cell.floor, view.story), area_(area), stage_(stage) {}
+        : model_(model),
+          view_(view),
+          terrain_(model, view.cell.floor, view.story),
+          area_(area),
+          stage_(stage) {}
 
     void findSpots() {
         area_.forEach([&](int x, int y) {
@@ -60,7 +65,8 @@ public:
             });
             if (high > HighestStandingCell || high - low > 1) return;
             const bool own = x / ScreenSize == view_.cell.column && y / ScreenSize == view_.cell.row;
-            (own ? stage_.ownSpots : stage_.otherSpots).push_back(place(Vec{1.0 * x, 1.0 * y, 1.0 * high + base()}));
+            (own ? stage_.ownSpots : stage_.otherSpots)
+                .push_back(place(Vec{1.0 * x, 1.0 * y, 1.0 * high + base()}));
         });
     }
 
@@ -87,7 +93,8 @@ private:
     }
 
     Vec place(Vec point) const {
-        const auto [u, v] = Projection::rotate(point.x - view_.originX() + Margin, point.y - view_.originY() + Margin, stage_.camera);
+        const auto [u, v] = Projection::rotate(point.x - view_.originX() + Margin,
+                                               point.y - view_.originY() + Margin, stage_.camera);
         return {u, v, point.z - base()};
     }
 
@@ -187,7 +194,8 @@ private:
         const Box bounds = boundsOf(parts);
         if (thing.mounted) return ceilingOfWallAt(bounds);
         const bool hidesSomeone = std::ranges::any_of(stage_.ownSpots, [&](Vec spot) {
-            return spot.x < bounds.high.x && spot.y < bounds.high.y && spot.z + 7 < bounds.high.z && hidesFigure(parts, spot);
+            return spot.x < bounds.high.x && spot.y < bounds.high.y && spot.z + 7 < bounds.high.z &&
+                   hidesFigure(parts, spot);
         });
         return hidesSomeone ? stump : Far;
     }
@@ -197,7 +205,8 @@ private:
         for (const Shape& written : thing.shapes) {
             const Shape shape = place(written);
             for (Solid& earlier : parts) {
-                if (shape.role == Role::Carve && shape.box.overlaps(earlier.shape.box)) earlier.hollows.push_back(shape);
+                if (shape.role == Role::Carve && shape.box.overlaps(earlier.shape.box))
+                    earlier.hollows.push_back(shape);
             }
             parts.push_back({shape, Kind::Thing, &thing});
         }
@@ -214,13 +223,17 @@ private:
             for (Solid& part : parts) {
                 part.ceiling = ceiling;
                 if (part.shape.box.low.z >= ceiling) continue;
-                if (part.shape.role == Role::Carve) hollows_.push_back(part.shape);
-                else (part.shape.role == Role::Paint ? stage_.paints : stage_.solids).push_back(std::move(part));
+                if (part.shape.role == Role::Carve)
+                    hollows_.push_back(part.shape);
+                else
+                    (part.shape.role == Role::Paint ? stage_.paints : stage_.solids)
+                        .push_back(std::move(part));
             }
         }
         for (const Vec light : thing.lights) {
             // The halo of a torch on a wall that is cut away still tells the way.
-            if (isHere(thing, {light, light}) && (place(light).z < ceiling || thing.mounted)) stage_.lights.push_back({place(light), &thing});
+            if (isHere(thing, {light, light}) && (place(light).z < ceiling || thing.mounted))
+                stage_.lights.push_back({place(light), &thing});
         }
     }
 
@@ -238,7 +251,8 @@ private:
 
 Cells pixelsOf(const Box& box) {
     return {floorOf(pixelX({box.low.x, box.high.y, 0})), floorOf(pixelY({box.low.x, box.low.y, box.high.z})),
-            floorOf(pixelX({box.high.x, box.low.y, 0})) + 1, floorOf(pixelY({box.high.x, box.high.y, box.low.z})) + 1};
+            floorOf(pixelX({box.high.x, box.low.y, 0})) + 1,
+            floorOf(pixelY({box.high.x, box.high.y, box.low.z})) + 1};
 }
 
 double distanceFromBlock(Vec point) {
@@ -247,7 +261,8 @@ double distanceFromBlock(Vec point) {
 }
 
 Stage::Stage(const Model& model, const View& view) : camera(ScreenGrid::cameraOf(view.cell)) {
-    const Cells block{view.originX(), view.originY(), view.originX() + ScreenSize, view.originY() + ScreenSize};
+    const Cells block{view.originX(), view.originY(), view.originX() + ScreenSize,
+                      view.originY() + ScreenSize};
     Stagehand hand(model, view, block.grown(Reach), *this);
     hand.findSpots();
     hand.build();
@@ -255,7 +270,8 @@ Stage::Stage(const Model& model, const View& view) : camera(ScreenGrid::cameraOf
 
 Stage::Stage(const Model& model, int storey) {
     const View view{NoScreen, {0, 0, storey}, {}, {}};
-    Stagehand(model, view, {0, 0, ScreenGrid::Columns * ScreenSize, ScreenGrid::Rows * ScreenSize}, *this).build();
+    Stagehand(model, view, {0, 0, ScreenGrid::Columns * ScreenSize, ScreenGrid::Rows * ScreenSize}, *this)
+        .build();
     if (solids.empty()) return;
     frame = pixelsOf(solids.front().shape.box);
     for (const Solid& solid : solids) {

@@ -27,7 +27,9 @@ struct Swatch {
     Texel plain(int shade = 0) const { return {material.colour, shade}; }
     Texel joint() const { return plain(-material.joint); }
     /// The accent, or failing that a darker shade.
-    Texel accent(int shade = 0) const { return material.accent != tools::Clear ? Texel{material.accent, shade} : plain(shade - 1); }
+    Texel accent(int shade = 0) const {
+        return material.accent != tools::Clear ? Texel{material.accent, shade} : plain(shade - 1);
+    }
     bool isOdd(int a, int b) const { return chance(a, b, 1) < material.odd; }
     int columns() const { return std::max(1, width / material.length); }
     int rows() const { return std::max(1, height / material.course); }
@@ -37,7 +39,8 @@ struct Swatch {
 Texel blocks(const Swatch& s) {
     const int length = s.material.length, course = s.material.course;
     const int row = s.y / course, y = s.y % course;
-    const int along = wrap(s.x + row % 2 * length / 2 + (s.chance(row, 0, 2) % 3 - 1) * (length / 8), s.width);
+    const int along =
+        wrap(s.x + row % 2 * length / 2 + (s.chance(row, 0, 2) % 3 - 1) * (length / 8), s.width);
     const int column = along / length;
     int x = along % length, size = length;
     if (length >= 16 && s.chance(column, row, 3) < 25) {
@@ -46,17 +49,20 @@ Texel blocks(const Swatch& s) {
     }
     if (x == 0 || y == 0) return s.joint();
     const int stone = column * 2 + along % length / size;
-    if (course < 6) return s.isOdd(stone, row) ? s.accent(s.material.accent == tools::Clear ? 2 : 0) : s.plain();
+    if (course < 6)
+        return s.isOdd(stone, row) ? s.accent(s.material.accent == tools::Clear ? 2 : 0) : s.plain();
 
     const int look = s.chance(stone, row, 4);
     const bool corner = (x == 1 || x == size - 1) && (y == 1 || y == course - 1);
     if (corner && s.chance(stone + x, row + y, 5) < 45) return s.joint();
     const int pitX = 2 + look % std::max(1, size - 6), pitY = 2 + look / 7 % (course - 4);
     if (look < 55 && y == pitY && x >= pitX && x < pitX + 2 + look % 2) return s.plain(-1);
-    if (s.onFloor && look > 84 && y < course * 2 / 3 && x == size / 3 + (y + look) / 2 % 2 + y / 3) return s.joint();
+    if (s.onFloor && look > 84 && y < course * 2 / 3 && x == size / 3 + (y + look) / 2 % 2 + y / 3)
+        return s.joint();
     if (s.isOdd(stone, row)) {
         if (s.material.accent != tools::Clear && look % 2 == 0) return s.accent();
-        if (x + y * 2 < size / 2 + course && (x + y * 2 < size / 2 + 3 || (x + y) % 2 == 0) && !s.onFloor) return s.plain(1);
+        if (x + y * 2 < size / 2 + course && (x + y * 2 < size / 2 + 3 || (x + y) % 2 == 0) && !s.onFloor)
+            return s.plain(1);
     }
     const bool litEdge = s.onFloor ? y == 1 : y == course - 1;
     return s.plain(litEdge && x < size * (40 + look / 2) / 100);
@@ -90,16 +96,19 @@ Pebble pebbleAt(const Swatch& s) {
 Texel rubble(const Swatch& s) {
     const Pebble stone = pebbleAt(s);
     if (stone.margin < 1.05) return s.joint();
-    const double towardsLight = s.onFloor ? -stone.offsetX - stone.offsetY * 0.3 : stone.offsetY - stone.offsetX * 0.5;
+    const double towardsLight =
+        s.onFloor ? -stone.offsetX - stone.offsetY * 0.3 : stone.offsetY - stone.offsetX * 0.5;
     const int shade = towardsLight > 0.2 && s.chance(stone.column, stone.row, 4) < 65;
-    return s.isOdd(stone.column, stone.row) && s.material.accent != tools::Clear ? s.accent(shade) : s.plain(shade);
+    return s.isOdd(stone.column, stone.row) && s.material.accent != tools::Clear ? s.accent(shade)
+                                                                                 : s.plain(shade);
 }
 
 /// Clumps that are lit from the upper left, some of them in the accent: snow, blossom or fruit.
 Texel leaves(const Swatch& s) {
     const Pebble clump = pebbleAt(s);
     const double towardsLight = clump.offsetY - clump.offsetX * 0.5;
-    if (s.material.accent != tools::Clear && s.isOdd(clump.column, clump.row) && towardsLight > 0) return s.accent();
+    if (s.material.accent != tools::Clear && s.isOdd(clump.column, clump.row) && towardsLight > 0)
+        return s.accent();
     return s.plain(towardsLight > 0.2 ? 1 : towardsLight < -0.22 ? -1 : 0);
 }
 
@@ -109,8 +118,10 @@ Texel planks(const Swatch& s) {
     if (y == 0 || x == 0) return s.joint();
     const int look = s.chance(along / s.material.length, row, 2);
     const int grain = x - look % 20;
-    if (y == 1 + look % std::max(1, s.material.course - 1) && grain > 0 && grain < 8) return s.plain(look < 60 ? 1 : -1);
-    return s.isOdd(along / s.material.length, row) && s.material.accent != tools::Clear ? s.accent() : s.plain();
+    if (y == 1 + look % std::max(1, s.material.course - 1) && grain > 0 && grain < 8)
+        return s.plain(look < 60 ? 1 : -1);
+    return s.isOdd(along / s.material.length, row) && s.material.accent != tools::Clear ? s.accent()
+                                                                                        : s.plain();
 }
 
 Texel chequer(const Swatch& s) {
@@ -126,7 +137,8 @@ double noise(const Swatch& s, int columns, int rows) {
     const double x = 1.0 * s.x * columns / s.width, y = 1.0 * s.y * rows / s.height;
     const int column = floorOf(x), row = floorOf(y);
     const auto along = [&](int j) {
-        return std::lerp(1.0 * s.chance(column, j % rows, columns), 1.0 * s.chance((column + 1) % columns, j % rows, columns), x - column);
+        return std::lerp(1.0 * s.chance(column, j % rows, columns),
+                         1.0 * s.chance((column + 1) % columns, j % rows, columns), x - column);
     };
     return std::lerp(along(row), along(row + 1), y - row);
 }

@@ -59,7 +59,8 @@ struct Family {
         tiles.clear();
         for (Demand& demand : demands) {
             const Patch& patch = *demand.patch;
-            const int allowed = tolerance * (demand.outlying ? OutlyingFactor : 1) * (demand.opaquePixels + 32) / 160;
+            const int allowed =
+                tolerance * (demand.outlying ? OutlyingFactor : 1) * (demand.opaquePixels + 32) / 160;
             demand.match = tiles.size();
             // Having found one that will do, look on for a better one.
             for (size_t i = 0, bar = allowed + 1; i < tiles.size() && bar > 0; ++i) {
@@ -98,7 +99,8 @@ std::vector<Family> familiesOf(std::vector<Screen>& screens, const tools::Palett
     std::vector<Family> families(palette.colours().size());
     for (auto& [patch, demand] : demands) {
         demand.patch = patch;
-        demand.opaquePixels = static_cast<int>(patch->colours.size() - std::ranges::count(patch->colours, tools::Clear));
+        demand.opaquePixels =
+            static_cast<int>(patch->colours.size() - std::ranges::count(patch->colours, tools::Clear));
         families[mainRampOf(*patch, palette)].demands.push_back(std::move(demand));
     }
     // Whole and common patches come first, so that they are the ones that stay exact.
@@ -108,14 +110,17 @@ std::vector<Family> familiesOf(std::vector<Screen>& screens, const tools::Palett
             return std::tuple(whole, !demand.outlying, demand.layers.size(), demand.opaquePixels);
         });
     }
-    std::ranges::stable_sort(families, std::greater(), [](const Family& family) { return family.demands.size(); });
+    std::ranges::stable_sort(families, std::greater(),
+                             [](const Family& family) { return family.demands.size(); });
     return families;
 }
 
 [[noreturn]] void failAsTooDear(const std::vector<Screen>& screens, int count, int limit) {
-    const std::string message = "the monastery needs " + std::to_string(count) + " tiles, and the sheet holds " + std::to_string(limit);
+    const std::string message = "the monastery needs " + std::to_string(count) +
+                                " tiles, and the sheet holds " + std::to_string(limit);
     for (const auto& [cost, owner] : Spending(screens).byOwner) {
-        if (owner != nullptr) owner->where.fail(message + "; this takes the most, " + std::to_string(nearest(cost)));
+        if (owner != nullptr)
+            owner->where.fail(message + "; this takes the most, " + std::to_string(nearest(cost)));
     }
     throw std::runtime_error(message);
 }
@@ -156,7 +161,8 @@ tools::Picture TileSheet::picture() const {
     const int highest = std::max(count() - 1, std::ranges::max(LightTiles, {}, &LightTile::number).number);
     tools::Picture sheet(Side * TileWidth, (highest / TilesPerBand + 1) * Side * TileHeight);
     for (int tile = 0; tile < count(); ++tile) {
-        const int left = tile / Side % Side * TileWidth, top = (tile / TilesPerBand * Side + tile % Side) * TileHeight;
+        const int left = tile / Side % Side * TileWidth,
+                  top = (tile / TilesPerBand * Side + tile % Side) * TileHeight;
         for (int i = 0; i < TileWidth * TileHeight; ++i)
             sheet.set(left + i % TileWidth, top + i / TileWidth, tiles_[tile][i]);
     }
@@ -164,7 +170,8 @@ tools::Picture TileSheet::picture() const {
 }
 
 std::vector<uint8_t> roomsFile(const std::vector<Screen>& screens) {
-    constexpr size_t LayerBytes = 4, CellBytes = LayersPerCell * LayerBytes, BlockBytes = TileColumns * TileRows * CellBytes;
+    constexpr size_t LayerBytes = 4, CellBytes = LayersPerCell * LayerBytes,
+                     BlockBytes = TileColumns * TileRows * CellBytes;
     std::vector<uint8_t> file(BlockBytes * ScreenGrid::Variants * ScreenGrid::ScreensPerVariant);
     for (const Screen& screen : screens) {
         for (const int block : screen.view.blocks) {

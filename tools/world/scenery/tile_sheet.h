@@ -15,8 +15,9 @@ inline tools::Colour backdropOf(const tools::Palette& palette) {
 /// The tiles of all the screens.
 class TileSheet {
 public:
-    /// Numbers the layers of `screens`. If they need more than `limit` tiles, those that are nearly alike share
-    /// one, and their layers are repainted with it; if even that is not enough, fails at the dearest thing.
+    /// Numbers the layers of `screens`. If they need more than `limit` tiles, those that are nearly alike
+    /// share one, and their layers are repainted with it; if even that is not enough, fails at the dearest
+    /// thing.
     TileSheet(std::vector<Screen>& screens, const tools::Palette& palette, int limit = MostTiles);
 
     int count() const { return static_cast<int>(tiles_.size()); }
