@@ -20,6 +20,11 @@ bool nothingIsHeard() {
     return std::ranges::all_of(pullAudio(256), [](int16_t sample) { return sample == 0; });
 }
 
+/// Where the page after the codebooks begins.
+size_t endOfHeaders(const std::string& file) {
+    return file.find("OggS", file.find("\5vorbis"));
+}
+
 class Audio : public testing::Test {
 protected:
     Audio() {
@@ -152,10 +157,26 @@ TEST_F(Audio, AFileWithDamagedHeadersLoadsAndIsNeverHeard) {
     }
 }
 
+TEST_F(Audio, DamageAfterTheHeadersNeitherStopsTheLoadNorHangsTheMix) {
+    for (size_t position = endOfHeaders(stereoBytes); position < stereoBytes.size(); position += 23) {
+        std::string flipped = stereoBytes;
+        flipped[position] ^= 0x7F;
+        for (const std::string& damaged : {flipped, stereoBytes.substr(0, position)}) {
+            provide(damaged);
+            const auto track = Music::load(u"/other.ogg");
+            const auto clip = Sound::load(u"/other.ogg");
+            ASSERT_TRUE(track && clip) << position;
+            track->play(1);
+            clip->play(1);
+            pullAudio(2 * Length);
+        }
+    }
+}
+
 TEST_F(Audio, ATrackWithNothingAfterItsHeadersEndsWhateverItsRate) {
     for (const std::string name : {"stereo.ogg", "slow_mono.ogg"}) {
         const std::string whole = contentsOf(MORVEK_TEST_SOUNDS_DIR + name);
-        provide(whole.substr(0, whole.find("OggS", whole.find("\5vorbis"))));
+        provide(whole.substr(0, endOfHeaders(whole)));
         const auto track = Music::load(u"/other.ogg");
         track->play(1);
         EXPECT_TRUE(nothingIsHeard()) << name;
