@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 
 #include "rt/resources.h"
+#include "support/scratch_folder.h"
 
 inline void PrintTo(const jstring& text, std::ostream* out) {
     *out << toUtf8(text);
@@ -50,22 +49,13 @@ inline std::string bigEndian(uint32_t value, int size) {
 /// Gives each test an empty base directory.
 class InFreshBaseDir : public testing::Test {
 protected:
-    void SetUp() override { moveToFreshDir(); }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    InFreshBaseDir() { moveToFreshDir(); }
 
-    void moveToFreshDir() {
-        if (!folder.empty()) std::filesystem::remove_all(folder);
-        folder = testing::TempDir() + "morvek-rt-XXXXXX";
-        ASSERT_NE(mkdtemp(folder.data()), nullptr);
-        baseDir = folder + "/";
-    }
-
-    static void writeFile(const std::string& name, const std::string& content) {
-        const std::filesystem::path path = resolvePath(name);
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << content;
+    void moveToFreshDir() { baseDir = folder.emplace().path(); }
+    void writeFile(const std::string& name, const std::string& content) const {
+        folder->write(name, content);
     }
 
 private:
-    std::string folder;
+    std::optional<ScratchFolder> folder;
 };
