@@ -7,6 +7,22 @@
 #include "game/story/phrases.h"
 #include "game/world/entity.h"
 
+/// A place under the number by which a script names it.
+struct NumberedPlace {
+    template <typename Name>
+    constexpr NumberedPlace(Name name, const Place& where) : number(numberOf(name)), place(where) {}
+
+    int32_t number;
+    Place place;
+};
+
+inline Places makePlaces(std::initializer_list<NumberedPlace> list) {
+    Places places(static_cast<int32_t>(list.size()));
+    for (const NumberedPlace& entry : list)
+        places.setRow(entry.number, entry.place);
+    return places;
+}
+
 /// One stop of a round that a character walks over and over.
 struct Stop {
     int32_t place;

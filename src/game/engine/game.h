@@ -24,7 +24,7 @@ constexpr int32_t LanguageCount = 6;
 struct J_Morvek : JObj, View, HeightArea, PathSearch, MoveCommands, Characters, SpritePlacement {
     static constexpr int32_t FullObedience = 46;
 
-    static inline std::unique_ptr<J_Morvek> game;
+    static std::unique_ptr<J_Morvek> game;
     static std::unique_ptr<J_ZE> frame;
     static std::unique_ptr<J_pc_a> music;
 

@@ -25,13 +25,15 @@ struct MoveCommands {
     struct Code {
         int32_t bits, count;
     };
-    static constexpr Code EndCode{0x1000, 12};
 
     /// A walker before a command, to be put back if it is refused.
     struct Snapshot {
         uint8_t orientation, x, y, height, goingDown, onSlope, turnedOnSlope, commandBit, commandByte,
             commandIndex;
     };
+
+    /// The middle cells of the two rows of `probeGrid` that are furthest ahead.
+    enum ProbeCell : int32_t { FarLeft = 1, FarRight = 2, NearLeft = 5, NearRight = 6 };
 
     /// By the quarter turns to the right that are needed.
     static inline Table<Code> turnCodes;
@@ -45,13 +47,13 @@ struct MoveCommands {
     static inline int32_t stepX = 0;
     static inline int32_t stepY = 0;
 
-    static void initCodes();
+    static void initCommands();
 
     static void clearCommands();
     static void clearCommandsOf(Who who);
-    static void rewindCommands();
     static void writeCommandBits(int32_t value, int32_t count);
     static void writeTurnCommands(Orientation wanted);
+    static void writeEndCommand();
     /// Takes the probed step on the character himself, and writes its code.
     static void emitStepCommand();
     /// Writes a turn towards `orientation` if one is needed, and a step.
@@ -68,6 +70,7 @@ struct MoveCommands {
     static bool probeAhead(int32_t relativeHeight);
     /// Takes the probed step, unless something is in the way.
     static void applyStep();
+    static void advancePhase();
     static void turnCurrent(int32_t quarters);
     /// Starts one step in the first direction of a row of `Tables::directionLists` that is free.
     static void stepTowards(int32_t list);

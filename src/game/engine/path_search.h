@@ -43,6 +43,8 @@ struct PathSearch {
     /// Routes are planned only on the steps on which the friar's animation phase is even.
     static inline int32_t playerPhase = 0;
 
+    static void initSearch();
+
     static RouteResult pathToCharacter(const Entity& target);
     /// Towards the next screen on the way to (`searchStartX`, `searchStartY`).
     static RouteResult pathToScreen(const Entity& character, int32_t floor);
@@ -55,8 +57,8 @@ struct PathSearch {
     static bool searchToGoal(int32_t x, int32_t y);
     static bool searchCells();
     static bool expandCellBounded(int32_t x, int32_t y, int32_t fromHeight);
-    /// With `enqueue`, true when the cell is a goal; without, true when it can be stepped on.
-    static bool expandCell(int32_t x, int32_t y, int32_t cell, int32_t fromHeight, bool enqueue);
+    /// Whether the cell can be stepped on and, while `searching`, is a goal; any other is then queued.
+    static bool expandCell(int32_t x, int32_t y, int32_t cell, int32_t fromHeight, bool searching);
     static void clearSearchMarks();
 
     static bool searchScreens(int32_t floor, int32_t goalMask);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/world/entity.h"
+#include "game/world/screen_grid.h"
 #include "game/world/sprite.h"
 #include "rt/graphics.h"
 
@@ -47,6 +48,7 @@ struct View {
     static inline int32_t overlapCellX = 0;
     static inline int32_t overlapCellY = 0;
 
+    static ScreenGrid::Cell viewCell();
     /// Whether the view shows that screen, in any of its variants.
     static bool showsScreen(int32_t number);
     /// Makes the next step treat the view as having moved, and so rebuild it.

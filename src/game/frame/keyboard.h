@@ -45,6 +45,7 @@ struct J_ZC : JObj {
 
     /// The reader of this key has had its look: a press that is over now expires.
     static void markSeen(Key::Code key);
+    static void markAllSeen();
 
     static bool anyDirectionHeld() { return upHeld || downHeld || leftHeld || rightHeld; }
     static void releaseDirections() { upHeld = downHeld = leftHeld = rightHeld = false; }

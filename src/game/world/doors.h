@@ -13,6 +13,11 @@ struct J_ZA : JObj {
     static constexpr Passes AccessAtClosing = Passes::upTo(Pass::Storeroom).without(Pass::KeepGate);
     static constexpr Passes AccessByNight = AccessAtClosing.without(Pass::Antechamber);
 
+    /// The passes that the friar and the novice have from the start.
+    static constexpr Passes FriarsPasses{Pass::CellPassage, Pass::KeepGate,   Pass::FriarsCell,
+                                         Pass::ChurchWest,  Pass::ChurchEast, Pass::Antechamber};
+    static constexpr Passes NovicesPasses = FriarsPasses.with(Pass::HiddenStair);
+
     static inline Records<Entity> doors;
     static inline JObj* game = nullptr;
 

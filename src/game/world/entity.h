@@ -82,6 +82,8 @@ struct J_b : JObj, ScreenFade, TintedImages, LampPictures, HourEvents, SlotReade
     Who who() const { return static_cast<Who>(id); }
     Position position() const { return {x, y, height}; }
     bool hasArrived() const { return reached == destination; }
+    /// Only then does he take a command.
+    bool isBetweenSteps() const { return (phase & 3) == 2; }
 
     /// The fields of an `EntityRecord`, in the order of a saved game.
     auto savedFields() {

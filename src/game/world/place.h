@@ -46,3 +46,19 @@ constexpr int32_t TopFloorBase = 22;
 constexpr int32_t screenOrigin(int32_t coordinate) {
     return coordinate & 0xF0;
 }
+
+constexpr bool onSameScreen(const Position& a, const Position& b) {
+    return screenOrigin(a.x) == screenOrigin(b.x) && screenOrigin(a.y) == screenOrigin(b.y);
+}
+
+/// The keep, with the scriptorium and the library above its kitchen, lies west of this x.
+constexpr int32_t KeepEastWall = 96;
+/// From this height up one is in the library, or on the last steps to it.
+constexpr int32_t LibraryHeight = TopFloorBase;
+
+/// Whether a point is inside the keep, on any floor. The porch before its gate is not.
+constexpr bool isInKeep(const Position& point) {
+    constexpr int32_t KeepSouthWall = 112;
+    constexpr Position Porch{48, 96, 0};
+    return point.x < KeepEastWall && point.y < KeepSouthWall && !onSameScreen(point, Porch);
+}

@@ -40,6 +40,13 @@ struct J_s : JObj {
     int32_t left() const { return x * UnitWidth + offsetX; }
     int32_t top() const { return y + offsetY - TopMargin; }
 
+    /// For a sprite that has just been placed in the view. Cancels a pending hide.
+    void show(int32_t atDepth) {
+        depth = atDepth;
+        visible = changed = true;
+        hideRequested = false;
+    }
+
     bool setField(const char* key, int32_t value) override;
 
     static inline bool fireBurning = false;
