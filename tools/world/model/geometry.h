@@ -30,6 +30,11 @@ inline Vec stepTowards(Facing facing) {
     return Steps[facing];
 }
 
+/// Where the long side of a prism looks: south-east when it faces south.
+inline Vec slantOf(Facing facing) {
+    return stepTowards(facing) + stepTowards(turned(facing, 1));
+}
+
 inline int floorOf(double value) {
     return static_cast<int>(std::floor(value));
 }
@@ -70,6 +75,16 @@ struct Cells {
                 floorOf(box.high.y - Sliver) + 1};
     }
 
+    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    bool empty() const { return left >= right || top >= bottom; }
+    Cells joined(Cells other) const {
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+    }
+    Cells within(Cells other) const {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
     Cells grown(int by) const { return {left - by, top - by, right + by, bottom + by}; }
     Box box(double low, double high) const {
         return {{1.0 * left, 1.0 * top, low}, {1.0 * right, 1.0 * bottom, high}};

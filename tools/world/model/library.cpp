@@ -105,6 +105,10 @@ void Library::readMaterial(const Statement& statement, Material& result) {
     if (const auto name = words.option("accent")) result.accent = model_.palette.colour(*name, line);
     if (const auto name = words.option("top")) result.top = material(*name, line);
     if (const auto name = words.option("side")) result.side = material(*name, line);
+    if (const auto name = words.option("foot")) result.foot = material(*name, line);
+    result.period = nearest(words.number("period", result.period));
+    result.creep = nearest(words.number("creep", result.creep));
+    result.outdoors = words.flag("outdoors");
     result.length = nearest(words.number("length", result.length));
     result.course = nearest(words.number("course", result.course));
     result.odd = nearest(words.number("odd", result.odd));
@@ -112,7 +116,8 @@ void Library::readMaterial(const Statement& statement, Material& result) {
     result.seed = nearest(words.number("seed", result.seed));
     result.glows = words.flag("glows");
     result.crosswise = words.flag("crosswise");
-    if (result.length < 1 || result.course < 1) line.fail("length and course are at least 1");
+    if (std::min({result.length, result.course, result.period}) < 1)
+        line.fail("length, course and period are at least 1");
     words.finish();
 }
 

@@ -35,6 +35,12 @@ struct Material {
     /// Shades by which joints are darker.
     int joint = 1;
     int seed = 0;
+    /// After how many pixels the pattern repeats. Twice the period takes up to four times the tiles.
+    int period = 32;
+    /// A ground spreads raggedly over level neighbours of a lower creep, unless theirs is 0.
+    int creep = 0;
+    /// A ground that lies under the sky.
+    bool outdoors = false;
     /// By how much a tint lightens what it is painted on.
     int shades = 0;
     /// Takes neither light nor shadow: flames, glass, darkness.
@@ -45,6 +51,8 @@ struct Material {
     const Material* top = nullptr;
     /// What the sides of a ground of this material are made of.
     const Material* side = nullptr;
+    /// What the lowest course of a wall is made of.
+    const Material* foot = nullptr;
     const tools::Picture* drawing = nullptr;
 };
 

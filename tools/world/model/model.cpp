@@ -10,8 +10,9 @@ constexpr double DoorwayHeight = 11;
 constexpr int DeepestNesting = 16;
 
 const std::map<std::string, Form> Forms = {
-    {"box", Form::Box},     {"cylinder", Form::Cylinder}, {"cone", Form::Cone}, {"ball", Form::Ball},
-    {"wedge", Form::Wedge}, {"roof", Form::Roof},         {"arch", Form::Arch}, {"log", Form::Log},
+    {"box", Form::Box},   {"cylinder", Form::Cylinder}, {"cone", Form::Cone},
+    {"ball", Form::Ball}, {"wedge", Form::Wedge},       {"roof", Form::Roof},
+    {"arch", Form::Arch}, {"log", Form::Log},           {"prism", Form::Prism},
 };
 
 /// The coordinates in which a statement is written.
@@ -44,12 +45,6 @@ struct Scope {
     Thing* thing = nullptr;
     bool loose = false;
     int nesting = 0;
-};
-
-/// What a thing stands on: the ground at a spot, unless a height is given.
-struct Footing {
-    Vec spot;
-    std::optional<double> height;
 };
 
 std::vector<int> screensIn(Words& words, const std::string& option) {
@@ -103,11 +98,11 @@ public:
     /// Puts every thing on its ground, which is known only when all the files have been read.
     void settle() {
         const Terrain storeys[] = {{model_, 0}, {model_, 1}, {model_, 2}};
-        for (size_t i = 0; i < footings_.size(); ++i) {
+        for (size_t i = 0; i < givenBases_.size(); ++i) {
             Thing& thing = model_.things[i];
-            const auto& [spot, height] = footings_[i];
+            const Vec spot = thing.spot;
             const Ground* ground = storeys[thing.storey].at(floorOf(spot.x), floorOf(spot.y)).ground;
-            lift(thing, height.value_or(ground != nullptr ? ground->height : baseOf(thing.storey)));
+            lift(thing, givenBases_[i].value_or(ground != nullptr ? ground->height : baseOf(thing.storey)));
         }
     }
 
@@ -221,16 +216,18 @@ private:
     void addWall(Words& words, const Scope& scope) {
         const Material* material = readMaterial(words);
         const Cells cells = readCells(words, scope);
+        std::optional<Facing> corner;
+        if (words.flag("corner")) corner = scope.frame.place(words.facing().value_or(South));
         const auto top = words.empty() ? std::nullopt : std::optional(words.whole("the height of its top"));
         model_.walls.push_back({placedBy(words, scope), cells, material, top, screensIn(words, "keep"),
-                                screensIn(words, "cut")});
+                                screensIn(words, "cut"), corner});
     }
 
     void addOpening(Words& words, const Scope& scope) {
-        const bool arched = words.flag("arch");
+        const bool arched = words.flag("arch"), joinsRooms = words.flag("through");
         const Cells cells = readCells(words, scope);
         const double height = words.empty() ? DoorwayHeight : words.number("a height");
-        model_.openings.push_back({placedBy(words, scope), cells, height, arched});
+        model_.openings.push_back({placedBy(words, scope), cells, height, arched, joinsRooms});
     }
 
     /// Adds a part to the prop being built, or makes a thing of it.
@@ -249,8 +246,8 @@ private:
         thing.hiddenOn = screensIn(words, "hide");
         const std::vector<double> height = words.numbers("at");
         scope.thing = &thing;
-        const Vec spot = addPart(keyword, words, scope);
-        footings_.push_back({spot, height.empty() ? std::nullopt : std::optional(height[0])});
+        thing.spot = addPart(keyword, words, scope);
+        givenBases_.push_back(height.empty() ? std::nullopt : std::optional(height[0]));
         model_.things.push_back(std::move(thing));
     }
 
@@ -339,8 +336,8 @@ private:
 
     Model& model_;
     Library& library_;
-    /// One for each of the model's things.
-    std::vector<Footing> footings_;
+    /// For each of the model's things, the height given with at=.
+    std::vector<std::optional<double>> givenBases_;
 };
 
 std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder,

@@ -41,15 +41,26 @@ struct Wall : Placed {
     std::optional<int> top;
     /// Screens on which it is left whole, or cut down, whatever it hides.
     std::vector<int> keptOn, cutOn;
+    /// Set for a wall that runs slantwise across a corner: it fills the half of its cells that a prism would.
+    std::optional<Facing> corner;
+
+    bool fills(int x, int y) const {
+        if (!corner) return true;
+        const Box box = cells.box(0, 1);
+        const Vec offset = Vec{x + 0.5, y + 0.5, 0} - box.middle(), outwards = slantOf(*corner);
+        return offset.x * outwards.x / box.size().x + offset.y * outwards.y / box.size().y < 1e-6;
+    }
 };
 
 struct Opening : Placed {
     Cells cells;
     double height = 0;
     bool arched = false;
+    /// What lies on its two sides counts as one room.
+    bool joinsRooms = false;
 };
 
-enum class Form { Box, Cylinder, Cone, Ball, Wedge, Roof, Arch, Log, Decal, Picture };
+enum class Form { Box, Cylinder, Cone, Ball, Wedge, Roof, Arch, Log, Prism, Decal, Picture };
 enum class Role { Solid, Carve, Paint };
 
 struct Shape {
@@ -82,6 +93,8 @@ struct Thing : Placed {
     std::string name;
     /// The height of the ground on which it stands.
     double base = 0;
+    /// The middle of its footprint.
+    Vec spot;
     /// Hangs on a wall, and goes when that wall is cut down.
     bool mounted = false;
     std::vector<int> keptOn, cutOn;

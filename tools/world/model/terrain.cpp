@@ -5,10 +5,13 @@ namespace world {
 Terrain::Terrain(const Model& model, int storey, const Story& story)
     : cells_(ScreenGrid::Columns * ScreenGrid::ScreenSize, ScreenGrid::Rows * ScreenGrid::ScreenSize) {
     const auto aboveBase = [&](int height) { return std::clamp(height - baseOf(storey), 0, Impassable); };
-    const auto change = [&](const Placed& placed, Cells cells, auto edit) {
+    const auto change = [&](const auto& placed, Cells cells, auto edit) {
         if (!placed.isIn(storey, story)) return;
         cells.forEach([&](int x, int y) {
             Cell cell = cells_.at(x, y);
+            if constexpr (requires { placed.fills(x, y); }) {
+                if (!placed.fills(x, y)) return;
+            }
             edit(cell);
             cells_.set(x, y, cell);
         });

@@ -9,6 +9,10 @@ namespace {
 constexpr Vec ToSun{-0.125, 0.125, 1};
 /// Surfaces this close count as touching.
 constexpr double Skin = 0.03;
+/// The shades by which other rooms are darker.
+constexpr int Dimness = 2;
+/// The height of a wall's lowest course.
+constexpr int FootHeight = 2;
 
 struct Surface {
     const Solid* solid = nullptr;
@@ -30,8 +34,8 @@ int lightOn(Vec normal) {
 /// The solids that the sun's rays pass, sorted by the cell in which the rays reach height 0.
 class Shadows {
 public:
-    explicit Shadows(const std::vector<Solid>& solids) : casters_(Side * Side) {
-        for (const Solid& solid : solids) {
+    explicit Shadows(const Stage& stage) : casters_(Side * Side) {
+        for (const Solid& solid : stage.solids) {
             if (solid.shape.form == Form::Picture || solid.shape.material->glows) continue;
             const Box& box = solid.shape.box;
             const Vec first = footOf({box.low.x, box.high.y, box.low.z});
@@ -70,14 +74,16 @@ public:
         for (const Solid& paint : stage_.paints)
             paint.shape.form == Form::Decal ? applyDecal(paint) : applyPaint(paint);
 
-        const Shadows shadows(stage_.solids);
+        const Shadows shadows(stage_);
         const Cells& frame = stage_.frame;
         Painting painting(frame.right - frame.left, frame.bottom - frame.top);
         frame.forEach([&](int x, int y) {
             const Surface& surface = at(x, y);
             if (surface.solid == nullptr) return;
             int shade = surface.texel.shade;
-            if (!surface.glows) {
+            if (isDim(surface)) {
+                shade = std::min(shade, 0) + lightOn(surface.normal) - Dimness;
+            } else if (!surface.glows) {
                 const int light = lightOn(surface.normal);
                 shade += light + edgeAt(x, y) - (light >= 0 && shadows.cover(surface));
             }
@@ -95,9 +101,7 @@ private:
 
     template <typename Visit>
     void forPixels(Cells pixels, Visit visit) {
-        Cells{std::max(pixels.left, frame_.left), std::max(pixels.top, frame_.top),
-              std::min(pixels.right, frame_.right), std::min(pixels.bottom, frame_.bottom)}
-            .forEach([&](int x, int y) { visit(x, y, at(x, y)); });
+        pixels.within(frame_).forEach([&](int x, int y) { visit(x, y, at(x, y)); });
     }
 
     /// Walls and ground are textured from the picture's corner and things from their own, so that a tile
@@ -124,6 +128,48 @@ private:
         if (material->glows && material->pattern == Pattern::Drawn) surface.texel.shade = 0;
     }
 
+    Site siteBefore(const Surface& surface) const {
+        return stage_.siteAt(surface.point + surface.normal * Skin);
+    }
+
+    /// The outer face of a wall that is cut down keeps its light, like the rim of a model.
+    bool isDim(const Surface& surface) const {
+        if (surface.solid->kind == Kind::Thing || siteBefore(surface).lit) return false;
+        return surface.solid->kind != Kind::Wall || !stage_.siteAt(surface.point - surface.normal * Skin).lit;
+    }
+
+    const Material* materialOf(const Surface& surface) const {
+        const Solid& solid = *surface.solid;
+        const Material* material = solid.shape.material;
+        if (surface.looksUp()) return material;
+        if (solid.kind == Kind::Ground) return solid.side;
+        const bool isFoot =
+            solid.kind == Kind::Wall && surface.point.z < siteBefore(surface).height + FootHeight;
+        return isFoot && material->foot != nullptr ? material->foot : material;
+    }
+
+    /// Lets snow, grass and earth spill a little over the edges of their cells.
+    void creepOver(Surface& surface) const {
+        constexpr double Reaches[] = {0.25, 0.4,  0.5,  0.5,  0.4, 0.15, 0.15, 0.3,
+                                      0.6,  0.75, 0.75, 0.65, 0.4, 0.3,  0.15, 0.15};
+        const Site own = stage_.siteAt(surface.point);
+        if (own.ground == nullptr) return;
+        for (const Facing side : {North, West, South, East}) {
+            const double reach =
+                Reaches[floorOf((alongX(side) ? surface.point.y : surface.point.x) * 4) & 15];
+            const Site next = stage_.siteAt(surface.point + stepTowards(side) * reach);
+            if (next.ground == nullptr || next.height != own.height ||
+                next.ground->creep <= own.ground->creep || own.ground->creep == 0)
+                continue;
+            texture(surface, next.ground, *surface.solid);
+            // The edge that faces the camera shows its thickness.
+            const bool atEdge =
+                stage_.siteAt(surface.point + stepTowards(side) * (reach - 0.15)).ground != next.ground;
+            surface.texel.shade -= atEdge && (side == North || side == West) ? 2 : 0;
+            return;
+        }
+    }
+
     void drawSolid(const Solid& solid) {
         const double top = std::min(solid.shape.box.high.z, solid.ceiling);
         forPixels(pixelsOf(solid.shape.box), [&](int x, int y, Surface& shown) {
@@ -133,8 +179,11 @@ private:
             // Of two surfaces in one plane the later shows.
             if (!hit || hit->distance < shown.point.z - 1e-6) return;
             Surface surface{&solid, from + ToCamera * hit->distance, hit->normal, {}};
-            const bool isSide = solid.side != nullptr && hit->surface == &solid.shape && !surface.looksUp();
-            texture(surface, isSide ? solid.side : hit->surface->material, solid);
+            texture(surface, hit->surface == &solid.shape ? materialOf(surface) : hit->surface->material,
+                    solid);
+            if (solid.kind == Kind::Ground && surface.looksUp()) creepOver(surface);
+            const tools::Colour bare = solid.shape.material->colour;
+            if (solid.kind == Kind::Wall && bare != tools::Clear && isDim(surface)) surface.texel = {bare};
             if (surface.texel.colour != tools::Clear) shown = surface;
         });
     }
@@ -161,7 +210,7 @@ private:
         const Material& material = *paint.shape.material;
         forPixels(pixelsOf(reach.box), [&](int, int, Surface& surface) {
             if (surface.solid == nullptr || surface.solid->shape.form == Form::Picture) return;
-            if (surface.point.z > paint.ceiling || !contains(reach, surface.point)) return;
+            if (isDim(surface) || surface.point.z > paint.ceiling || !contains(reach, surface.point)) return;
             // A rug does not colour the legs of the table that stands on it.
             if (surface.solid->kind == Kind::Thing && surface.solid->owner != paint.owner) return;
             if (material.pattern == Pattern::Tint)

@@ -67,10 +67,7 @@ private:
     }
 
     void notePasserBy(const Figure& figure) {
-        const Cells pixels = figure.pixels();
-        if (pixels.right <= left_ || pixels.left >= left_ + TileWidth || pixels.bottom <= top_ ||
-            pixels.top >= top_ + TileHeight)
-            return;
+        if (figure.pixels().within({left_, top_, left_ + TileWidth, top_ + TileHeight}).empty()) return;
         Mask hidden;
         forPixels([&](int index, int x, int y) {
             hidden[index] = figure.fills(x, y) && figure.isBehind(painting_.at(x, y));

@@ -97,6 +97,10 @@ void keepForm(Line& line, const Shape& shape) {
     case Form::Log: return line.within({1, 0, 1}, {}, -1);
     case Form::Wedge:
         return line.below({0, shape.facing == South || shape.facing == East ? 1.0 : -1.0, 1}, 0);
+    case Form::Prism: {
+        const Vec slant = slantOf(shape.facing);
+        return line.below(alongX(shape.facing) ? Vec{slant.y, slant.x, 0} : slant, 0);
+    }
     case Form::Roof: line.below({0, 2, 1}, 1); return line.below({0, -2, 1}, 1);
     case Form::Arch: {
         const double rise = shape.rise > 0 ? shape.rise : alongX(shape.facing) ? size.y : size.x;

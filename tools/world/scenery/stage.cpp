@@ -1,5 +1,8 @@
 #include "world/scenery/stage.h"
 
+#include "world/scenery/figure.h"
+#include "world/scenery/surroundings.h"
+
 namespace world {
 namespace {
 
@@ -40,10 +43,19 @@ bool hides(const std::vector<Solid>& parts, Vec point) {
     });
 }
 
-/// Whether the feet, shoulders and head of someone standing at `spot` are all behind `parts`.
+/// Whether nothing worth the name shows of someone who stands at `spot` behind `parts`.
 bool hidesFigure(const std::vector<Solid>& parts, Vec spot) {
-    constexpr Vec Samples[] = {{0, 0, 7.5}, {-0.35, 0.35, 5}, {0.45, -0.45, 5}, {0, 0, 3}};
-    return std::ranges::all_of(Samples, [&](Vec sample) { return hides(parts, spot + sample); });
+    constexpr int Stride = 3;
+    const Figure figure(spot);
+    const Cells pixels = figure.pixels();
+    for (int y = pixels.top + 2; y < pixels.bottom; y += Stride) {
+        for (int x = pixels.left + 1; x < pixels.right; x += Stride) {
+            const Vec below = underPixel(x, y);
+            if (figure.fills(x, y) && !hides(parts, below + ToCamera * (spot.x + spot.y - below.x - below.y)))
+                return false;
+        }
+    }
+    return true;
 }
 
 class Stagehand {
@@ -70,11 +82,17 @@ public:
         });
     }
 
+    /// Leaves in the dark whatever walls part from the screen's own floor.
+    void dimOtherRooms(Cells block) { surroundings_.emplace(terrain_, block, area_); }
+
     void build() {
+        stage_.site = {area_.right - area_.left + 2 * Site::Border,
+                       area_.bottom - area_.top + 2 * Site::Border};
         area_.forEach([&](int x, int y) { addGround(x, y); });
         for (const Wall& wall : model_.walls) {
             if (isHere(wall, wall.cells.box(0, 1))) addWall(wall);
         }
+        stage_.solids.insert(stage_.solids.end(), walls_.begin(), walls_.end());
         const size_t built = stage_.solids.size();
         for (const Thing& thing : model_.things)
             addThing(thing);
@@ -87,6 +105,14 @@ public:
 
 private:
     int base() const { return baseOf(view_.cell.floor); }
+
+    bool isLit(int x, int y) const { return !surroundings_ || surroundings_->isLit(x, y); }
+
+    bool shows(const Thing& thing) const {
+        if (!thing.isIn(view_.cell.floor, view_.story) || names(thing.hiddenOn, view_.screen)) return false;
+        if (!thing.onlyOn.empty()) return names(thing.onlyOn, view_.screen);
+        return isLit(floorOf(thing.spot.x), floorOf(thing.spot.y)) || names(thing.keptOn, view_.screen);
+    }
 
     bool isHere(const Placed& placed, const Box& box) const {
         return placed.isIn(view_.cell.floor, view_.story) && box.overlaps(area_.box(-Far, Far));
@@ -107,8 +133,12 @@ private:
 
     void addGround(int x, int y) {
         const Ground* ground = terrain_.at(x, y).ground;
-        if (ground == nullptr) return;
         const Cells cell{x, y, x + 1, y + 1};
+        const Vec middle = place(cell.box(0, 1).middle());
+        stage_.site.set(floorOf(middle.x) + Site::Border, floorOf(middle.y) + Site::Border,
+                        {ground != nullptr ? ground->material : nullptr,
+                         ground != nullptr ? ground->height - base() : 0, isLit(x, y)});
+        if (ground == nullptr) return;
         // Deep enough for a grave to be carved into it.
         int bottom = ground->height - 4;
         cell.grown(1).forEach([&](int nextX, int nextY) {
@@ -138,27 +168,54 @@ private:
                            .material = wall.material});
     }
 
-    void addWall(const Wall& wall) {
-        const int ground = groundAround(wall.cells.grown(1)).second;
-        const Box box = wall.cells.box(base() - GroundDepth, wall.top.value_or(ground + WallHeight));
-        Solid solid{place(Shape{.box = box, .material = wall.material}), Kind::Wall, &wall};
+    Solid solidOf(const Wall& wall, Cells cells, int top) const {
+        const Shape shape{.form = wall.corner ? Form::Prism : Form::Box,
+                          .box = cells.box(base() - GroundDepth, top),
+                          .facing = wall.corner.value_or(South),
+                          .material = wall.material};
+        Solid solid{place(shape), Kind::Wall, &wall};
         for (const Opening& opening : model_.openings) {
-            if (opening.isIn(view_.cell.floor, view_.story) && opening.cells.box(-Far, Far).overlaps(box))
+            if (opening.isIn(view_.cell.floor, view_.story) &&
+                opening.cells.box(-Far, Far).overlaps(shape.box))
                 solid.hollows.push_back(hollowOf(opening, wall));
         }
-        if (names(wall.cutOn, view_.screen) || (!names(wall.keptOn, view_.screen) && hidesFloor(solid)))
-            solid.ceiling = lowCourseOf(wall, ground);
-        walls_.push_back(solid);
-        stage_.solids.push_back(std::move(solid));
+        return solid;
+    }
+
+    /// The stretch of a wall that bounds the screen's own room.
+    std::optional<Cells> litPartOf(const Wall& wall) const {
+        std::optional<Cells> part;
+        wall.cells.forEach([&](int x, int y) {
+            const Cells cell{x, y, x + 1, y + 1};
+            if (isLit(x, y)) part = part.value_or(cell).joined(cell);
+        });
+        const Box box = wall.cells.box(0, 1);
+        if (!part || wall.corner) return part ? std::optional(wall.cells) : std::nullopt;
+        // However thick it is, it stays so.
+        return box.size().x > box.size().y
+                   ? Cells{part->left, wall.cells.top, part->right, wall.cells.bottom}
+                   : Cells{wall.cells.left, part->top, wall.cells.right, part->bottom};
+    }
+
+    /// The walls of other rooms are always low.
+    void addWall(const Wall& wall) {
+        const int ground = groundAround(wall.cells.grown(1)).second;
+        const int top = wall.top.value_or(ground + WallHeight);
+        Solid low = solidOf(wall, wall.cells, top);
+        low.ceiling = lowCourseOf(wall, ground);
+        walls_.push_back(low);
+        const bool kept = names(wall.keptOn, view_.screen);
+        const std::optional<Cells> part = kept ? wall.cells : litPartOf(wall);
+        if (part && !names(wall.cutOn, view_.screen)) {
+            Solid high = solidOf(wall, *part, top);
+            if (kept || !hidesFloor(high)) walls_.push_back(std::move(high));
+        }
     }
 
     /// A wall is cut just above the ground beside that part of it which is nearest to the screen.
     double lowCourseOf(const Wall& wall, int highestGround) const {
-        const Cells near = area_.grown(2 - Reach), beside = wall.cells.grown(1);
-        const Cells both{std::max(near.left, beside.left), std::max(near.top, beside.top),
-                         std::min(near.right, beside.right), std::min(near.bottom, beside.bottom)};
-        const bool isNear = both.left < both.right && both.top < both.bottom;
-        return (isNear ? groundAround(both).second : highestGround) + LowCourse - base();
+        const Cells both = area_.grown(2 - Reach).within(wall.cells.grown(1));
+        return (both.empty() ? highestGround : groundAround(both).second) + LowCourse - base();
     }
 
     bool hidesFloor(const Solid& wall) const {
@@ -168,7 +225,7 @@ private:
         for (const Vec spot : stage_.ownSpots) {
             // Someone in a doorway is not behind the wall.
             const bool behind = box.size().x > box.size().y ? spot.y < box.low.y : spot.x < box.low.x;
-            if (!behind) continue;
+            if (!behind && wall.shape.form == Form::Box) continue;
             if (wall.obstructs(spot + Vec{0, 0, 6}, ToCamera)) return true;
             hiddenFeet += wall.obstructs(spot + Vec{0, 0, 1}, ToCamera);
         }
@@ -180,7 +237,7 @@ private:
         double most = 0, ceiling = Far;
         for (const Solid& wall : walls_) {
             const double area = sharedArea(wall.shape.box, box.grown(0.3));
-            if (area <= most) continue;
+            if (area == 0 || area < most - 1e-6 || (area < most + 1e-6 && wall.ceiling < ceiling)) continue;
             most = area;
             ceiling = wall.ceiling;
         }
@@ -214,8 +271,7 @@ private:
     }
 
     void addThing(const Thing& thing) {
-        if (!thing.isIn(view_.cell.floor, view_.story) || names(thing.hiddenOn, view_.screen)) return;
-        if (!thing.onlyOn.empty() && !names(thing.onlyOn, view_.screen)) return;
+        if (!shows(thing)) return;
         double ceiling = Far;
         if (std::ranges::any_of(thing.shapes, [&](const Shape& shape) { return isHere(thing, shape.box); })) {
             std::vector<Solid> parts = partsOf(thing);
@@ -242,6 +298,7 @@ private:
     const Terrain terrain_;
     const Cells area_;
     Stage& stage_;
+    std::optional<Surroundings> surroundings_;
     std::vector<Solid> walls_;
     /// What things carve out of the walls and the ground.
     std::vector<Shape> hollows_;
@@ -265,6 +322,7 @@ Stage::Stage(const Model& model, const View& view) : camera(ScreenGrid::cameraOf
                       view.originY() + ScreenSize};
     Stagehand hand(model, view, block.grown(Reach), *this);
     hand.findSpots();
+    hand.dimOtherRooms(block);
     hand.build();
 }
 
@@ -275,9 +333,7 @@ Stage::Stage(const Model& model, int storey) {
     if (solids.empty()) return;
     frame = pixelsOf(solids.front().shape.box);
     for (const Solid& solid : solids) {
-        const Cells pixels = pixelsOf(solid.shape.box);
-        frame = {std::min(frame.left, pixels.left), std::min(frame.top, pixels.top),
-                 std::max(frame.right, pixels.right), std::max(frame.bottom, pixels.bottom)};
+        frame = frame.joined(pixelsOf(solid.shape.box));
     }
 }
 

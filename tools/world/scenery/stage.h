@@ -16,6 +16,17 @@ struct Light {
     const Placed* owner = nullptr;
 };
 
+/// What the painter needs to know of a cell.
+struct Site {
+    /// How far a stage reaches before u and v are 0.
+    static constexpr int Border = 16;
+
+    const Material* ground = nullptr;
+    int height = 0;
+    /// False in rooms other than the screen's own.
+    bool lit = false;
+};
+
 /// What one camera sees, with whatever would hide its floor cut down.
 struct Stage {
     /// A screen of the game.
@@ -23,7 +34,12 @@ struct Stage {
     /// A whole storey, with nothing cut down.
     Stage(const Model& model, int storey);
 
+    Site siteAt(Vec point) const {
+        return site.at(floorOf(point.x) + Site::Border, floorOf(point.y) + Site::Border);
+    }
+
     int camera = 0;
+    tools::Raster<Site> site;
     /// The pixels to be painted.
     Cells frame{0, 0, ViewWidth, ViewHeight};
     std::vector<Solid> solids;

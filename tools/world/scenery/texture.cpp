@@ -57,7 +57,7 @@ Texel blocks(const Swatch& s) {
     if (corner && s.chance(stone + x, row + y, 5) < 45) return s.joint();
     const int pitX = 2 + look % std::max(1, size - 6), pitY = 2 + look / 7 % (course - 4);
     if (look < 55 && y == pitY && x >= pitX && x < pitX + 2 + look % 2) return s.plain(-1);
-    if (s.onFloor && look > 84 && y < course * 2 / 3 && x == size / 3 + (y + look) / 2 % 2 + y / 3)
+    if (s.onFloor && look > 91 && y < course * 2 / 3 && x == size / 3 + (y + look) / 2 % 2 + y / 3)
         return s.joint();
     if (s.isOdd(stone, row)) {
         if (s.material.accent != tools::Clear && look % 2 == 0) return s.accent();
@@ -150,7 +150,7 @@ Texel patches(const Swatch& s) {
     if (level < edge - 2 || (level < edge + 1.5 && (s.x + s.y) % 2 == 0)) return s.accent();
     const int grit = s.chance(s.x / 2, s.y, 7);
     if (grit == 0 && s.chance(s.x / 2, s.y, 8) < 60) return s.plain(-s.material.joint);
-    return s.plain(level > 72 && (level > 75 || (s.x + s.y) % 2 == 0));
+    return s.plain(s.onFloor && level > 72 && (level > 75 || (s.x + s.y) % 2 == 0));
 }
 
 /// Short strokes: grass, straw, fur. On a floor the diagonal is upright in the picture.
@@ -190,13 +190,14 @@ Texel books(const Swatch& s) {
 }  // namespace
 
 Texel texelOf(const Material& material, int across, int up, bool onFloor) {
-    constexpr int Repeat = 64, WallRepeat = 32;
+    constexpr int WallPeriod = 32;
     if (material.crosswise) std::swap(across, up);
     const auto whole = [](int period, int unit) { return std::max(1, period / unit) * unit; };
     const bool coursed = material.pattern == Pattern::Books || material.pattern == Pattern::Blocks;
-    const int rise = onFloor ? Repeat : WallRepeat;
+    const int rise = onFloor ? material.period : WallPeriod;
     const int height = coursed ? whole(rise, material.course) : rise;
-    const Swatch swatch{material, Repeat, height, wrap(across, Repeat), wrap(up, height), onFloor};
+    const Swatch swatch{material,         material.period, height, wrap(across, material.period),
+                        wrap(up, height), onFloor};
     switch (material.pattern) {
     case Pattern::Blocks: return blocks(swatch);
     case Pattern::Rubble: return rubble(swatch);
