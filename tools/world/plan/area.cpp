@@ -42,7 +42,7 @@ Stance Area::stance(Point at) const {
     const int here = height(at), west = height({at.x - 1, at.y}), north = height({at.x, at.y - 1}),
               corner = height({at.x - 1, at.y - 1});
     if (west == here && corner == north) {
-        if (north == here) return here == Impassable ? Stance::None : Stance::Level;
+        if (north == here) return Stance::Level;
         return std::abs(north - here) == 1 ? Stance::SlopeAlongY : Stance::None;
     }
     return north == here && corner == west && std::abs(west - here) == 1 ? Stance::SlopeAlongX : Stance::None;
