@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "text/letters.h"
+#include "text/characters.h"
 
 namespace tools::text {
 

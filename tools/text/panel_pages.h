@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "text/letters.h"
+#include "text/characters.h"
 
 namespace tools::text {
 

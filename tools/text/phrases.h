@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "text/letters.h"
+#include "text/characters.h"
 
 namespace tools::text {
 
