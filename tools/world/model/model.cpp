@@ -274,7 +274,13 @@ private:
         shape.facing = scope.frame.place(words.facing().value_or(South));
         shape.role = words.flag("carve") ? Role::Carve : words.flag("paint") ? Role::Paint : Role::Solid;
         shape.taper = words.number("taper", form == Form::Cone ? 0 : 1);
+        if (shape.taper > 1) {
+            // A shape has to fit its box, and the one written is that of its foot.
+            const Vec spread = Vec{shape.box.size().x, shape.box.size().y, 0} * ((shape.taper - 1) / 2);
+            shape.box = {shape.box.low - spread, shape.box.high + spread};
+        }
         shape.rise = words.number("rise", 0);
+        if (box.size().x * box.size().y * box.size().z <= 0) words.line().fail("this shape is flat");
         scope.thing->shapes.push_back(shape);
         if (words.flag("solid") && !scope.loose)
             scope.thing->blocks.push_back({Cells::under(shape.box), nearest(shape.box.high.z)});

@@ -137,7 +137,7 @@ Words::Words(const Statement& statement, const Variables& variables)
     : line_(statement.line), variables_(variables) {
     for (const std::string& text : std::span(statement.words).subspan(1)) {
         const size_t equals = text.find('=');
-        if (equals == std::string::npos || statement.words[0] == "if")
+        if (equals == std::string::npos || statement.words[0] == "if" || statement.words[0] == "let")
             plain_.push_back(text);
         else
             options_[text.substr(0, equals)] = text.substr(equals + 1);

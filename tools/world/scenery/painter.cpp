@@ -63,12 +63,13 @@ private:
 
 class Painter {
 public:
-    explicit Painter(const Stage& stage)
+    Painter(const Stage& stage, const tools::Palette& palette)
         : stage_(stage),
+          palette_(palette),
           frame_(stage.frame.grown(1)),
           surfaces_(static_cast<size_t>(frame_.right - frame_.left) * (frame_.bottom - frame_.top)) {}
 
-    Painting paint(const tools::Palette& palette) {
+    Painting paint() {
         for (const Solid& solid : stage_.solids)
             solid.shape.form == Form::Picture ? drawPicture(solid) : drawSolid(solid);
         for (const Solid& paint : stage_.paints)
@@ -88,7 +89,7 @@ public:
                 shade += light + edgeAt(x, y) - (light >= 0 && shadows.cover(surface));
             }
             painting.set(x - frame.left, y - frame.top,
-                         {surface.solid, surface.point, palette.shifted(surface.texel.colour, shade)});
+                         {surface.solid, surface.point, palette_.shifted(surface.texel.colour, shade)});
         });
         return painting;
     }
@@ -255,19 +256,27 @@ private:
     int edgeAt(int x, int y) {
         const Surface &here = at(x, y), &above = at(x, y - 1), &below = at(x, y + 1);
         const Surface &left = at(x - 1, y), &right = at(x + 1, y);
-        const bool isThing = here.solid->kind == Kind::Thing;
+
+        const bool isPale =
+            palette_.shifted(here.texel.colour, -3) != palette_.shifted(here.texel.colour, -4);
         const auto touches = [&](const Surface& other) {
             return std::abs(other.point.z - here.point.z) < 0.6;
         };
         if (here.looksUp() && below.isUpright() && touches(below) && below.point.z < here.point.z) return 1;
         if (here.isUpright() && below.looksUp() && touches(below)) return -1;
-        if (standsOut(here, right) || standsOut(here, below)) return isThing ? -2 : -1;
-        if (standsOut(here, left) || standsOut(here, above)) return -1;
+        const bool thin = (standsOut(here, left) && standsOut(here, right)) ||
+                          (standsOut(here, above) && standsOut(here, below));
+        if (thin) return -1;
+        if (standsOut(here, right) || standsOut(here, below))
+            return isPale && here.solid->kind == Kind::Thing ? -3 : -2;
+        if (standsOut(here, left) || standsOut(here, above))
+            return isPale || here.solid->kind == Kind::Ground ? -2 : -1;
         return here.normal.y > 0.99 && right.normal.x > 0.99 && touches(right) &&
                right.point.y < here.point.y;
     }
 
     const Stage& stage_;
+    const tools::Palette& palette_;
     /// A pixel more than the stage's on each side, so that every pixel has neighbours.
     const Cells frame_;
     std::vector<Surface> surfaces_;
@@ -276,7 +285,7 @@ private:
 }  // namespace
 
 Painting paint(const Stage& stage, const tools::Palette& palette) {
-    return Painter(stage).paint(palette);
+    return Painter(stage, palette).paint();
 }
 
 }  // namespace world

@@ -90,7 +90,8 @@ void keepForm(Line& line, const Shape& shape) {
     switch (shape.form) {
     case Form::Cylinder:
     case Form::Cone: {
-        const double middle = (1 + shape.taper) / 2, slope = (shape.taper - 1) / 2;
+        const double widest = std::max(1.0, shape.taper);
+        const double middle = (1 + shape.taper) / 2 / widest, slope = (shape.taper - 1) / 2 / widest;
         return line.within({1, 1, -slope * slope}, {0, 0, -2 * middle * slope}, -middle * middle);
     }
     case Form::Ball: return line.within({1, 1, 1}, {}, -1);

@@ -57,7 +57,8 @@ Texel blocks(const Swatch& s) {
     if (corner && s.chance(stone + x, row + y, 5) < 45) return s.joint();
     const int pitX = 2 + look % std::max(1, size - 6), pitY = 2 + look / 7 % (course - 4);
     if (look < 55 && y == pitY && x >= pitX && x < pitX + 2 + look % 2) return s.plain(-1);
-    if (s.onFloor && look > 91 && y < course * 2 / 3 && x == size / 3 + (y + look) / 2 % 2 + y / 3)
+    if (s.onFloor && s.width > 32 && look > 88 && y < course * 2 / 3 &&
+        x == size / 3 + (y + look) / 2 % 2 + y / 3)
         return s.joint();
     if (s.isOdd(stone, row)) {
         if (s.material.accent != tools::Clear && look % 2 == 0) return s.accent();
