@@ -7,7 +7,7 @@
 namespace world {
 namespace {
 
-constexpr int Tolerances[] = {0, 6, 12, 20, 30, 44};
+constexpr int Tolerances[] = {0, 3, 6, 10, 16, 24, 36};
 constexpr int OutlyingFactor = 2;
 constexpr int TilesPerBand = 256;
 
