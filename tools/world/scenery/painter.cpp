@@ -247,8 +247,9 @@ private:
     /// Whether `other`, at the next pixel, is well behind `surface`.
     static bool standsOut(const Surface& surface, const Surface& other) {
         if (other.solid == surface.solid && surface.solid->hollows.empty()) return false;
-        return other.point.z <
-               surface.point.z - (other.solid && other.solid->owner == surface.solid->owner ? 1.2 : 0.6);
+        const bool oneThing = other.solid != nullptr && surface.solid->kind != Kind::Ground &&
+                              other.solid->owner == surface.solid->owner;
+        return other.point.z < surface.point.z - (oneThing ? 1.2 : 0.6);
     }
 
     /// The lines that a pixel artist draws: lit ridges, dark outlines, and a seam where things meet the

@@ -26,18 +26,42 @@ void standFigures(Picture& picture, const Screen& screen, const Palette& palette
     }
 }
 
-/// Writes digits and full stops, three pixels by five.
-void label(Picture& picture, const std::string& text, const Palette& palette) {
+/// A spot of a screen, counted from the screen's corner as the model files do.
+std::pair<int, int> localOf(Vec spot, const View& view) {
+    const auto [u, v] =
+        Projection::rotate(nearest(spot.x), nearest(spot.y), -ScreenGrid::cameraOf(view.cell));
+    return {u - Projection::Margin, v - Projection::Margin};
+}
+
+std::string localName(Vec spot, const View& view) {
+    const auto [x, y] = localOf(spot, view);
+    return std::to_string(x) + "," + std::to_string(y);
+}
+
+/// Digits, three pixels by five. Any other sign is a dot.
+Picture label(const std::string& text, const Palette& palette) {
     constexpr int Digits[] = {075557, 026227, 071747, 071717, 055711, 074717, 074757, 071111, 075757, 075717};
     constexpr int FullStop = 02;
-    picture.fill(0, 0, static_cast<int>(text.size()) * 4 + 1, 7, backdropOf(palette));
+    Picture picture(static_cast<int>(text.size()) * 4 + 1, 7, backdropOf(palette));
     int left = 1;
     for (const char sign : text) {
-        const int bits = sign == '.' ? FullStop : Digits[sign - '0'];
+        const int bits = sign >= '0' && sign <= '9' ? Digits[sign - '0'] : FullStop;
         Cells{0, 0, 3, 5}.forEach([&](int x, int y) {
             if (bits >> (14 - y * 3 - x) & 1) picture.set(left + x, 1 + y, palette.colour("linen.6"));
         });
         left += 4;
+    }
+    return picture;
+}
+
+void markSpots(Picture& picture, const Screen& screen, const Palette& palette) {
+    constexpr int NamedEvery = 4;
+    for (const Vec spot : screen.spots) {
+        const int left = nearest(pixelX(spot)) - 1, top = nearest(pixelY(spot));
+        picture.fill(left, top, 2, 1, palette.colour("crimson.4"));
+        const auto [x, y] = localOf(spot, screen.view);
+        if (x % NamedEvery == 0 && y % NamedEvery == 0)
+            picture.stamp(label(localName(spot, screen.view), palette), left + 2, top - 3);
     }
 }
 
@@ -74,13 +98,6 @@ void reportDearest(std::ostream& out, const std::string& title, const std::map<s
         out << std::setw(7) << nearest(cost) << "  " << name << '\n';
 }
 
-/// A spot of a screen, counted from the screen's corner as the model files do.
-std::string localName(Vec spot, const View& view) {
-    const auto [u, v] =
-        Projection::rotate(nearest(spot.x), nearest(spot.y), -ScreenGrid::cameraOf(view.cell));
-    return std::to_string(u - Projection::Margin) + "," + std::to_string(v - Projection::Margin);
-}
-
 double percentWrong(const Occlusion& occlusion) {
     return 100.0 * occlusion.wrongPixels / std::max(1L, occlusion.pixels);
 }
@@ -99,9 +116,8 @@ tools::TranslucentPicture contactSheet(const std::vector<Screen>& screens, const
         Picture picture(ViewWidth, ViewHeight, backdropOf(palette));
         picture.stamp(screen.picture(), 0, 0);
         if (style.figures) standFigures(picture, screen, palette);
-        for (const Vec spot : style.spots ? screen.spots : std::vector<Vec>())
-            picture.fill(nearest(pixelX(spot)) - 1, nearest(pixelY(spot)), 2, 1, palette.colour("crimson.4"));
-        label(picture, screen.view.name(), palette);
+        if (style.spots) markSpots(picture, screen, palette);
+        picture.stamp(label(screen.view.name(), palette), 0, 0);
         Cells{0, 0, ViewWidth, ViewHeight}.forEach([&](int x, int y) {
             const Rgba day = palette.colours()[picture.at(x, y)];
             sheet.fill(i % columns * width + x * style.zoom, i / columns * height + y * style.zoom,
@@ -125,14 +141,18 @@ Picture panorama(const Model& model) {
 }
 
 void report(std::ostream& out, const std::vector<Screen>& screens, const TileSheet& sheet) {
+    constexpr const char* FarWalls[] = {"W N", "S W", "E S", "N E"};
     const Spending spending(screens);
     Occlusion total;
     size_t hidden = 0;
-    out << std::fixed << std::setprecision(2) << "screen  tiles  lights  % wrong  wholly hidden at\n";
+    out << std::fixed << std::setprecision(2)
+        << "screen  far walls  tiles  lights  % wrong  wholly hidden at\n";
     for (size_t i = 0; i < screens.size(); ++i) {
         const Screen& screen = screens[i];
-        out << std::setw(6) << screen.view.name() << std::setw(7) << nearest(spending.byScreen[i])
-            << std::setw(8) << screen.halos.size() << std::setw(9) << percentWrong(screen.occlusion) << ' ';
+        out << std::setw(6) << screen.view.name() << std::setw(11)
+            << FarWalls[ScreenGrid::cameraOf(screen.view.cell)] << std::setw(7)
+            << nearest(spending.byScreen[i]) << std::setw(8) << screen.halos.size() << std::setw(9)
+            << percentWrong(screen.occlusion) << ' ';
         for (const Vec spot : screen.occlusion.hiddenSpots)
             out << ' ' << localName(spot, screen.view);
         out << '\n';

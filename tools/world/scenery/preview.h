@@ -13,7 +13,7 @@ struct SheetStyle {
     /// Stands a few friars about, hidden as the game would hide them.
     bool figures = false;
     bool night = false;
-    /// Marks every spot at which a character can stand.
+    /// Marks every spot at which a character can stand, and gives the coordinates of some.
     bool spots = false;
 };
 

@@ -13,16 +13,28 @@ constexpr Cells WholeView{0, 0, ViewWidth, ViewHeight};
 
 using Mask = std::bitset<TileWidth * TileHeight>;
 
+DepthKey keyOf(Vec point) {
+    const auto key = [](double value) { return std::clamp(floorOf(value + 0.001), 0, HighestKey); };
+    return {key(point.x), key(point.y)};
+}
+
+DepthKey lower(DepthKey a, DepthKey b) {
+    return {std::min(a.u, b.u), std::min(a.v, b.v)};
+}
+
 /// Pixels of one cell that go into the same layer.
 struct Group {
     const Solid* solid = nullptr;
     Mask pixels;
     DepthKey key{HighestKey, HighestKey};
+    /// The key of its solids' far corner.
+    DepthKey least = key;
 
     void add(const Group& other) {
         if (other.pixels.count() > pixels.count()) solid = other.solid;
         pixels |= other.pixels;
-        key = {std::min(key.u, other.key.u), std::min(key.v, other.key.v)};
+        key = lower(key, other.key);
+        least = lower(least, other.least);
     }
 };
 
@@ -41,6 +53,8 @@ public:
     std::vector<Layer> layers(size_t most) {
         while (mergeCheapestPair(groups_.size() > most)) {
         }
+        for (Group& group : groups_)
+            relax(group);
         std::ranges::stable_sort(groups_, {}, [&](const Group& group) {
             return std::pair(coveredCount(group), group.key.u + group.key.v);
         });
@@ -77,8 +91,10 @@ private:
 
     void notePixel(int index, const Sample& sample) {
         if (sample.solid == nullptr) return;
-        const auto keyOf = [](double value) { return std::clamp(floorOf(value + 0.001), 0, HighestKey); };
-        const Group pixel{sample.solid, Mask().set(index), {keyOf(sample.point.x), keyOf(sample.point.y)}};
+        const Solid& solid = *sample.solid;
+        const DepthKey key = keyOf(sample.point);
+        const Group pixel{&solid, Mask().set(index), key,
+                          solid.kind == Kind::Ground ? DepthKey{} : lower(key, keyOf(solid.shape.box.low))};
         // A wall may be seen twice in a cell, through its own doorway.
         const auto group = std::ranges::find_if(groups_, [&](const Group& each) {
             return each.solid == sample.solid &&
@@ -96,6 +112,21 @@ private:
         for (const PasserBy& each : passersBy_)
             count += group.key.covers(each.spot) ? (each.hidden & group.pixels).count() : 0;
         return count;
+    }
+
+    /// Lowers a group's keys as far as the passers-by allow. A door's leaf is several cells long and has the
+    /// keys
+    /// of its hinge, so the floor and the wall further along must not count as being in front of it.
+    void relax(Group& group) const {
+        const size_t needed = rightlyCovered(group);
+        const bool longInU = group.key.u - group.least.u >= group.key.v - group.least.v;
+        for (int DepthKey::*axis :
+             {longInU ? &DepthKey::u : &DepthKey::v, longInU ? &DepthKey::v : &DepthKey::u}) {
+            const int highest = group.key.*axis;
+            group.key.*axis = group.least.*axis;
+            while (group.key.*axis < highest && rightlyCovered(group) < needed)
+                ++(group.key.*axis);
+        }
     }
 
     size_t coveredCount(const Group& group) const {
@@ -134,12 +165,10 @@ private:
     }
 
     Layer layerOf(const Group& group, const Mask& above) const {
-        Layer layer{group.key,
-                    {},
-                    group.solid->owner,
-                    distanceFromBlock({1.0 * group.key.u, 1.0 * group.key.v, 0}) > 2};
+        Layer layer{group.key, {}, group.solid->owner, true};
         forPixels([&](int index, int x, int y) {
             layer.patch.colours[index] = group.pixels[index] ? painting_.at(x, y).colour : tools::Clear;
+            if (group.pixels[index]) layer.outlying &= distanceFromBlock(painting_.at(x, y).point) > 2;
             layer.patch.matters[index] = above[index] ? 0 : 0xFF;
         });
         return layer;

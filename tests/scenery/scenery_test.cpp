@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "scenery/small_world.h"
+
+namespace world {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// Screen 34 has camera 0, so its (x, y) is (u - 12, v - 12).
+const std::string Floor = "material stone blocks granite.3\nscreen 34\nground stone -30:50 -30:50 0\n";
+
+bool isOfRamp(tools::Colour colour, const std::string& name) {
+    const tools::Ramp ramp = palette().ramp(name);
+    return colour >= ramp.first && colour < ramp.first + ramp.size;
+}
+
+TEST(Scenery, APillarCoversOnlyThoseBehindIt) {
+    const Screen screen = SmallWorld(Floor + "box oak.3 8 8 0:12 solid").screen("34");
+    // The pillar's foot is at row 112, in the middle of the view.
+    EXPECT_TRUE(screen.covers({19, 19, 0}, 160, 90));
+    EXPECT_TRUE(screen.covers({20, 19, 0}, 164, 90));
+    EXPECT_FALSE(screen.covers({22, 22, 0}, 160, 100));
+    EXPECT_FALSE(screen.covers({22, 21, 0}, 164, 100));
+    EXPECT_FALSE(screen.covers({19, 19, 0}, 150, 98)) << "the floor beside it";
+}
+
+TEST(Scenery, NeitherFloorNorLintelCoversADoorInItsFrame) {
+    const Screen screen = SmallWorld(Floor + "wall stone 0:16 0\nopening 6:9 0 9").screen("34");
+    // The leaf hangs from (u, v) = (18, 12) and fills the three cells to the right.
+    Cells{208, 40, 220, 80}.forEach([&](int x, int y) { EXPECT_FALSE(screen.covers({18, 12, 0}, x, y)); });
+}
+
+TEST(Scenery, AWallIsCutDownOnlyWhereItHidesTheFloor) {
+    // The east wall is between the camera and the floor; the west wall is behind it.
+    const std::string wall =
+        Floor + "prop hanging 2 1 mounted\nbox crimson.3 0:w 0:0.5 6:9\nend\nhanging 15 7 west\n";
+    const auto pixelsOf = [](const std::string& text, const std::string& screen, const std::string& ramp) {
+        const tools::Picture picture = SmallWorld(text).screen(screen).picture();
+        return std::ranges::count_if(picture.pixels(),
+                                     [&](tools::Colour colour) { return isOfRamp(colour, ramp); });
+    };
+    const std::string cut = wall + "wall oak.3 16 0:16", kept = cut + " keep=34";
+    // 16 cells are 128 pixels along; 14 units are 56 pixels high, and the low course 8.
+    EXPECT_GT(pixelsOf(kept, "34", "oak"), 128 * 56);
+    EXPECT_LT(pixelsOf(cut, "34", "oak"), 128 * 20);
+    EXPECT_EQ(pixelsOf(cut, "34", "crimson"), 0);
+    EXPECT_GT(pixelsOf(Floor + "wall oak.3 -1 0:16", "34", "oak"), 128 * 48);
+}
+
+TEST(Scenery, TheFilesGiveBackEveryVariantAsPainted) {
+    const SmallWorld small(
+        Floor + "ball moss.3 3:7 3:7 0:9\nwall stone 0:16 0\nwhen choir 1\ncone oak.3 8:11 8:11 0:7\nend");
+    std::vector<Screen> screens{small.screen("34"), small.screen("34.1")};
+    const tools::Picture painted[] = {screens[0].picture(), screens[1].picture()};
+    ASSERT_NE(painted[0], painted[1]);
+    const tools::Picture sheet = TileSheet(screens, palette()).picture();
+    const std::vector<uint8_t> rooms = roomsFile(screens);
+    ASSERT_EQ(rooms.size(), 450u * 5280);
+
+    for (const int variant : {0, 1}) {
+        tools::Picture drawn(320, 176);
+        Cells{0, 0, 20, 22}.forEach([&](int column, int row) {
+            for (int layer = 0; layer < 3; ++layer) {
+                const uint8_t* bytes =
+                    &rooms[(variant * 150 + 34) * 5280 + (row * 20 + column) * 12 + layer * 4];
+                const int tile = bytes[2] | bytes[3] << 8;
+                if (tile != 0)
+                    drawn.stamp(sheet.cut(tile & 0xF0, (tile >> 8) * 128 + (tile & 15) * 8, 16, 8),
+                                column * 16, row * 8);
+            }
+        });
+        EXPECT_TRUE(drawn == painted[variant]) << variant;
+    }
+}
+
+TEST(Scenery, AHaloSitsOnItsFlameAndANinthIsRefused) {
+    // (u, v, z) = (21, 18, 5) lands on (184, 84).
+    EXPECT_THAT(SmallWorld(Floor + "light 9 6 5").screen("34").halos,
+                testing::ElementsAre(std::pair(184, 84)));
+    const std::string eight = Floor + "light 4 8 5 repeat=8,1,0\n";
+    EXPECT_EQ(SmallWorld(eight + "light 18 8 5").screen("34").halos.size(), 8u) << "a neighbour's gives way";
+    EXPECT_THAT([&] { SmallWorld(eight + "light 3 3 5").screen("34"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("test.world:5: a ninth light on screen 34")));
+}
+
+TEST(Scenery, ATightSheetSharesTilesAndThenNamesTheDearestLine) {
+    const SmallWorld small(Floor + "box oak.3 1 1 0:2\nball stone 3:13 3:13 0:20 keep=34");
+    const auto bake = [&](int limit) {
+        std::vector<Screen> screens{small.screen("34")};
+        return TileSheet(screens, palette(), limit);
+    };
+    const int exact = bake(MostTiles).count();
+    EXPECT_LT(bake(exact - 1).count(), exact);
+    EXPECT_THAT([&] { bake(3); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("test.world:5: the monastery needs")));
+}
+
+TEST(Monastery, TheFriarIsAlwaysSeenAndOnTheRightSideOfThings) {
+    const Model model(MORVEK_SOURCE_DIR "/content/world", palette());
+    std::vector<Screen> screens = makeScreens(model, allViews());
+    long pixels = 0, wrong = 0;
+    for (const Screen& screen : screens) {
+        pixels += screen.occlusion.pixels;
+        wrong += screen.occlusion.wrongPixels;
+        EXPECT_EQ(screen.occlusion.hiddenSpots.size(), 0u) << "on screen " << screen.view.name();
+    }
+    EXPECT_LT(wrong, pixels * 0.005);
+}
+
+}  // namespace
+}  // namespace world
