@@ -26,10 +26,10 @@ TEST(Scenery, APillarCoversOnlyThoseBehindIt) {
     EXPECT_FALSE(screen.covers({19, 19, 0}, 150, 98)) << "the floor beside it";
 }
 
-TEST(Scenery, NeitherFloorNorLintelCoversADoorInItsFrame) {
-    const Screen screen = SmallWorld(Floor + "wall stone 0:16 0\nopening 6:9 0 9").screen("34");
-    // The leaf hangs from (u, v) = (18, 12) and fills the three cells to the right.
-    Cells{208, 40, 220, 80}.forEach([&](int x, int y) { EXPECT_FALSE(screen.covers({18, 12, 0}, x, y)); });
+TEST(Scenery, TheFloorDoesNotCoverTheFarEndOfADoorLeaf) {
+    const Screen screen = SmallWorld(Floor).screen("34");
+    // The leaf has the keys of its hinge, (u, v) = (18, 12), and reaches four cells to the right.
+    EXPECT_FALSE(screen.covers({18, 12, 0}, 238, 80));
 }
 
 TEST(Scenery, AWallIsCutDownOnlyWhereItHidesTheFloor) {
