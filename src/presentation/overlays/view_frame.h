@@ -6,6 +6,9 @@
 
 /// The frame round the view, and the black bars of a scene.
 struct J_ZJ : JObj {
+    /// How much of the frame shows at each hour.
+    static inline JArr<float> hourAlpha;
+    static inline JImage* frameImage = nullptr;
     static inline float barAlpha = 0;
 
     static void classInit();
