@@ -61,3 +61,12 @@ void printingExceptions(Action&& action) {
         exception.printStackTrace();
     }
 }
+
+/// Runs `action`. A JException ends it and goes no further.
+template <typename Action>
+void ignoringExceptions(Action&& action) {
+    try {
+        action();
+    } catch (const JException&) {  // NOLINT(bugprone-empty-catch)
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "rt/array.h"
 #include "rt/streams.h"
@@ -49,6 +50,10 @@ struct J_ZD : JObj {
     /// Hours since the first night began: the index into tables with an entry for each hour of each day.
     static int32_t hourOfWeek() { return (day - 1) * HoursPerDay + static_cast<int32_t>(hour); }
 
+    static auto savedFields() {
+        return std::tie(lampOil, hourCountdown, darkCountdown, lastHourHandled, day, hour, earlyDays,
+                        advanceRequested);
+    }
     static void saveState(JDataOutputStream& out);
     static void loadState(JDataInputStream& in);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "game/world/ids.h"
 #include "rt/array.h"
@@ -8,6 +9,9 @@
 
 /// Chooses the character whom the view follows.
 struct J_a : JObj {
+    /// The steps for which the camera stays where it was last held.
+    static constexpr int32_t Delay = 50;
+
     static inline Who followedIndex = Who::Friar;
     /// Becomes `followedIndex` once `Game::cameraDelay` has run.
     static inline Who chosenIndex = Who::Friar;
@@ -18,6 +22,7 @@ struct J_a : JObj {
     static void switchNow();
     static void chooseTarget();
 
+    static auto savedFields() { return std::tie(followedIndex, chosenIndex); }
     static void saveState(JDataOutputStream& out);
     static void loadState(JDataInputStream& in);
 };

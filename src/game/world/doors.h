@@ -18,6 +18,53 @@ struct J_ZA : JObj {
                                          Pass::ChurchWest,  Pass::ChurchEast, Pass::Antechamber};
     static constexpr Passes NovicesPasses = FriarsPasses.with(Pass::HiddenStair);
 
+    /// A door as a new game finds it.
+    struct Start {
+        Passes pass;
+        Orientation orientation;
+        Position hinge;
+        int32_t turnsBackward, locked, open, kind;
+    };
+
+    /// The bits of the exits map, on two screens, that a pass decides.
+    struct Passage {
+        struct End {
+            int32_t screen, bits;
+        };
+
+        Passes pass;
+        End ends[2];
+    };
+
+    struct Picture {
+        int32_t width, height, frame;
+    };
+
+    /// One row of a `Shape`, which has a row for each orientation. Shifts move the sprite; keys are added to
+    /// its rotated coordinates.
+    struct Pose {
+        Offset hingeShift, hingeKeys;  ///< In the row of south, as the camera sees it.
+        Offset leafShift;  ///< This and the next three: in the row of the leaf, as the camera sees it.
+        int8_t depth;
+        int8_t asDrawn;  ///< 0: mirrored.
+        Offset leafKeys;
+        Offset alongLeaf;  ///< From cell to cell, in the row of the leaf's own orientation.
+    };
+    using Shape = Table<Pose, signed char>;
+
+    static inline Table<Start> startingDoors;
+    static inline Table<Passage> passages;
+    static inline Shape narrowLeaf, tallLeaf, stoneSlab;
+
+    // By the kind of door.
+    static inline Table<Picture> pictures;
+    static inline JArr<int32_t> leafLengths;  ///< In cells.
+    static inline JArr<int32_t> openingDistances;
+    static inline JArr<Shape*> shapes;
+    static inline Bytes openingClips;
+    static inline Bytes closingClips;
+
+    static inline Shape* currentShape = nullptr;
     static inline Records<Entity> doors;
     static inline JObj* game = nullptr;
 

@@ -81,6 +81,7 @@ struct J_b : JObj, ScreenFade, TintedImages, LampPictures, HourEvents, SlotReade
 
     Who who() const { return static_cast<Who>(id); }
     Position position() const { return {x, y, height}; }
+    void moveTo(const Position& point) { std::tie(x, y, height) = std::tie(point.x, point.y, point.height); }
     bool hasArrived() const { return reached == destination; }
     /// Only then does he take a command.
     bool isBetweenSteps() const { return (phase & 3) == 2; }

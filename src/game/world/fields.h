@@ -61,6 +61,17 @@ void readFields(JDataInputStream& in, const std::tuple<Fields&...>& fields) {
     std::apply([&](auto&... field) { (readField(in, field), ...); }, fields);
 }
 
+/// One section of a saved game: a failure is printed, and does not keep the next section from its turn.
+template <typename... Fields>
+void writeSection(JDataOutputStream& out, const std::tuple<Fields&...>& fields) {
+    printingExceptions([&] { writeFields(out, fields); });
+}
+
+template <typename... Fields>
+void readSection(JDataInputStream& in, const std::tuple<Fields&...>& fields) {
+    printingExceptions([&] { readFields(in, fields); });
+}
+
 /// A field under its key.
 class KeyedField {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "game/world/screen_grid.h"
 #include "game/world/screens.h"
@@ -88,6 +89,10 @@ struct J_q : JObj {
 
     static void applyWorldState();
     static void resetWorldState();
+
+    static auto savedFields() {
+        return std::tie(jar, workshop, baths, mirror, graves, keepGate, postern, trial, cellAtNight, choir);
+    }
     static void saveMapState(JDataOutputStream& out);
     static void loadMapState(JDataInputStream& in);
 };

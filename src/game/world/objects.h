@@ -10,8 +10,22 @@
 struct J_x : JObj {
     /// Where an object waits while it is not in the story. No screen shows it.
     static constexpr Position OutOfPlay{0, 0, 0};
+    /// Where the cellarer leaves the lamp.
+    static constexpr Position LampInKitchen{90, 42, 4};
     /// The poison of the book kills whenever `frameCounter` comes to a multiple of this.
     static constexpr int32_t PoisonTime = 256;
+
+    struct Start {
+        Item item;
+        Orientation orientation;
+        Position position;
+        Who holder;
+    };
+
+    static inline Table<Start> initialPlacement;
+    // By object.
+    static inline Bytes spriteFrames;
+    static inline JArr<int32_t> iconCells;  ///< Its place on the scoreboard.
 
     static inline Records<Entity> objects;
     /// Steps for which the friar has held the book with bare hands.

@@ -19,8 +19,10 @@ struct J_ZB : JObj {
 
     /// The game as it stands, in the form of a slot.
     static Bytes slotImage();
+    /// What the chosen slot holds; nothing when there is no such slot.
+    static Bytes chosenImage();
     /// Writes the game into the chosen slot; false, with the store untouched, when that fails.
     static bool saveGame();
-    static void writeEntityRecord(Entity& entity, JDataOutputStream& out);
+    static void writeEntityRecord(const Entity& entity, JDataOutputStream& out);
 };
 using SaveSlots = J_ZB;
