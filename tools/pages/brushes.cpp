@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "pages/curves.h"
+
 namespace tools::pages {
 namespace {
 
@@ -16,26 +18,6 @@ void paintEach(Picture& picture, Shader shade) {
     }
 }
 
-/// A number from 0 to 1 that depends on nothing but its arguments.
-double scatter(uint32_t seed, uint32_t column, uint32_t row) {
-    uint32_t bits = seed * 0x9E3779B1U + column * 0x85EBCA77U + row * 0xC2B2AE3DU;
-    bits = (bits ^ bits >> 15) * 0x2C1B3C6DU;
-    bits = (bits ^ bits >> 13) * 0x297A2D39U;
-    return (bits >> 16) / 65535.0;
-}
-
-/// Rolling values from 0 to 1, with a hill or a hollow at every whole x and y. They repeat after `period` in
-/// x.
-double swell(uint32_t seed, double x, double y, int period = INT32_MAX) {
-    const auto eased = [](double t) { return t * t * (3 - 2 * t); };
-    const int column = static_cast<int>(x), row = static_cast<int>(y);
-    const auto along = [&](int r) {
-        return std::lerp(scatter(seed, column % period, r), scatter(seed, (column + 1) % period, r),
-                         eased(x - column));
-    };
-    return std::lerp(along(row), along(row + 1), eased(y - row));
-}
-
 /// The colour at `level` (a whole number for each colour), with a chequered seam between neighbours.
 Colour banded(std::span<const Colour> colours, double level, int x, int y) {
     constexpr double seam = 0.18;
@@ -46,12 +28,6 @@ Colour banded(std::span<const Colour> colours, double level, int x, int y) {
 /// Which row or column of a moulding of `size` shows at `position` of a side that is `length` long.
 int stretched(int position, int length, int size) {
     return position < size / 2 ? position : std::max(size / 2, size - (length - position));
-}
-
-/// The Catmull-Rom spline between b and c.
-int spline(int a, int b, int c, int d, double t) {
-    const double offset = t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2;
-    return static_cast<int>(std::lround(b + offset));
 }
 
 }  // namespace

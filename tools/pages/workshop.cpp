@@ -57,17 +57,23 @@ void Workshop::carryOut(Command& command) {
         const Point size = command.point();
         define(name, Picture(size.x, size.y), command);
         canvas_ = &pictures_[name];
-    } else if (canvas_ == nullptr) {
-        command.line().fail("no picture has been begun");
     } else if (verb == "save") {
-        save(command);
+        save(canvas(command.line()), command);
     } else {
-        paint(verb, command);
+        paint(canvas(command.line()), verb, command);
     }
 }
 
-void Workshop::paint(const std::string& verb, Command& command) {
-    Picture& canvas = *canvas_;
+Picture& Workshop::canvas(const SourceLine& where) {
+    if (canvas_ == nullptr) where.fail("no picture has been begun");
+    return *canvas_;
+}
+
+void Workshop::resume(const std::string& name, const Picture& content) {
+    canvas_ = &(pictures_[name] = content);
+}
+
+void Workshop::paint(Picture& canvas, const std::string& verb, Command& command) {
     if (verb == "stamp") {
         const std::string name = command.word();
         const Point corner = command.point();
@@ -113,16 +119,16 @@ Picture Workshop::motif(const std::string& name, Command& options) const {
     return picture;
 }
 
-void Workshop::save(Command& command) const {
+void Workshop::save(const Picture& canvas, Command& command) const {
     const std::filesystem::path path = outputFolder_ / command.word();
-    if (command.atEnd()) return writePng(path, *canvas_, palette_);
+    if (command.atEnd()) return writePng(path, canvas, palette_);
     std::vector<Rgba> colours = palette_.colours();
     for (const std::string& setting : command.rest(&Command::word)) {
         const auto [colour, opacity] = command.sides(setting);
         colours[palette_.colour(colour, command.line())].alpha = command.line().toInt(opacity);
     }
-    writePng(path, generate(canvas_->width(), canvas_->height(),
-                            [&](int x, int y) { return colours[canvas_->at(x, y)]; }));
+    writePng(path, generate(canvas.width(), canvas.height(),
+                            [&](int x, int y) { return colours[canvas.at(x, y)]; }));
 }
 
 }  // namespace tools::pages

@@ -33,13 +33,19 @@ public:
     Workshop(const Palette& palette, const Face& labelFace, std::filesystem::path outputFolder);
 
     void run(const std::filesystem::path& layout);
+    void carryOut(Command& command);
+
+    /// The picture being painted; fails at `where` when there is none.
+    Picture& canvas(const SourceLine& where);
+    /// Paints from now on over `content`, which replaces any picture of that name.
+    void resume(const std::string& name, const Picture& content);
+    /// The picture of that name, altered by the options that are left in the command.
+    Picture motif(const std::string& name, Command& options) const;
 
 private:
-    void carryOut(Command& command);
-    void paint(const std::string& verb, Command& command);
+    void paint(Picture& canvas, const std::string& verb, Command& command);
     void define(const std::string& name, const Picture& picture, const Command& command);
-    Picture motif(const std::string& name, Command& options) const;
-    void save(Command& command) const;
+    void save(const Picture& canvas, Command& command) const;
 
     const Palette& palette_;
     const Face& labelFace_;
