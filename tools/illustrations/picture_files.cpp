@@ -1,0 +1,87 @@
+#include "illustrations/picture_files.h"
+
+#include <gif_lib.h>
+#include <png.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "illustrations/glazes.h"
+
+namespace tools::illustrations {
+namespace {
+
+void require(int status) {
+    if (status != GIF_OK) throw std::runtime_error("cannot encode an animation");
+}
+
+int appendBytes(GifFileType* gif, const GifByteType* bytes, int count) {
+    auto& file = *static_cast<std::vector<uint8_t>*>(gif->UserData);
+    file.insert(file.end(), bytes, bytes + count);
+    return count;
+}
+
+void putScreen(GifFileType* gif, const Picture& frame, const Palette& palette) {
+    constexpr int bitsPerPixel = 8;
+    std::array<GifColorType, 1 << bitsPerPixel> colours{};
+    std::ranges::transform(palette.colours(), colours.begin(), [](Rgba c) {
+        return GifColorType{c.red, c.green, c.blue};
+    });
+    const ColorMapObject map{colours.size(), bitsPerPixel, false, colours.data()};
+    require(EGifPutScreenDesc(gif, frame.width(), frame.height(), bitsPerPixel, Clear, &map));
+}
+
+void putEndlessRepeat(GifFileType* gif) {
+    constexpr std::string_view application = "NETSCAPE2.0";
+    constexpr GifByteType forEver[] = {1, 0, 0};
+    require(EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE));
+    require(EGifPutExtensionBlock(gif, application.size(), application.data()));
+    require(EGifPutExtensionBlock(gif, sizeof forEver, forEver));
+    require(EGifPutExtensionTrailer(gif));
+}
+
+/// Pixels that are as they were are left clear, which keeps the file small.
+void putFrame(GifFileType* gif, const Picture& frame, const Picture& previous, int milliseconds) {
+    const GraphicsControlBlock control{DISPOSE_DO_NOT, false, milliseconds / 10, Clear};
+    GifByteType extension[4];
+    EGifGCBToExtension(&control, extension);
+    require(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension));
+    require(EGifPutImageDesc(gif, 0, 0, frame.width(), frame.height(), false, nullptr));
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x)
+            require(EGifPutPixel(gif, frame.at(x, y) == previous.at(x, y) ? Clear : frame.at(x, y)));
+    }
+}
+
+}  // namespace
+
+Picture readPng(const std::filesystem::path& path, const Palette& palette) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const bool opened = png_image_begin_read_from_file(&image, path.c_str()) != 0;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<Rgba> pixels(image.width * image.height);
+    if (!opened || png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    Picture picture(static_cast<int>(image.width), static_cast<int>(image.height));
+    for (int i = 0; i < std::ssize(pixels); ++i)
+        picture.set(i % picture.width(), i / picture.width(), nearestColour(palette, pixels[i]));
+    return picture;
+}
+
+void writeGif(const std::filesystem::path& path, std::span<const Picture> frames, int millisecondsPerFrame,
+              bool repeats, const Palette& palette) {
+    std::vector<uint8_t> bytes;
+    GifFileType* gif = EGifOpen(&bytes, appendBytes, nullptr);
+    require(gif == nullptr ? GIF_ERROR : GIF_OK);
+    EGifSetGifVersion(gif, true);
+    putScreen(gif, frames.front(), palette);
+    if (repeats) putEndlessRepeat(gif);
+    for (size_t i = 0; i < frames.size(); ++i)
+        putFrame(gif, frames[i], i == 0 ? Picture() : frames[i - 1], millisecondsPerFrame);
+    require(EGifCloseFile(gif, nullptr));
+    writeFile(path, bytes);
+}
+
+}  // namespace tools::illustrations

@@ -1,0 +1,180 @@
+#include "illustrations/shape.h"
+
+#include <cmath>
+#include <set>
+
+#include "illustrations/noise.h"
+#include "pages/curves.h"
+
+namespace tools::illustrations {
+namespace {
+
+constexpr Colour Covered = 1;
+
+/// A point with a size: a joint of a limb and its thickness, or the foot of a tree and its height.
+struct Knot {
+    Point at;
+    int size = 0;
+};
+
+std::vector<Knot> readKnots(Command& command) {
+    std::vector<Knot> knots;
+    do {
+        knots.push_back({command.point(), command.number()});
+    } while (!command.atEnd());
+    return knots;
+}
+
+/// Adds to the shape the pixels of `box` that are `inside`.
+template <typename Test>
+void cover(Shape& shape, Box box, Test inside) {
+    for (int y = box.top; y < box.top + box.height; ++y) {
+        for (int x = box.left; x < box.left + box.width; ++x) {
+            if (inside(x, y)) shape.mask.set(x - shape.corner.x, y - shape.corner.y, Covered);
+        }
+    }
+}
+
+void coverOval(Shape& shape, Box box) {
+    cover(shape, box, [&](int x, int y) {
+        return std::hypot((2.0 * (x - box.left) + 1) / box.width - 1,
+                          (2.0 * (y - box.top) + 1) / box.height - 1) < 1;
+    });
+}
+
+/// Tiers of drooping boughs, each wider than the one above.
+void coverPine(Shape& shape, Knot pine) {
+    constexpr double spread = 0.27, droop = 0.45;
+    const double tierHeight = 2.5 + pine.size / 14.0;
+    const int top = pine.at.y - pine.size;
+    cover(shape, {pine.at.x - pine.size, top, 2 * pine.size, pine.size}, [&](int x, int y) {
+        const double out = std::abs(x - pine.at.x), down = y - top;
+        const double tier = (down - droop * out) / tierHeight + (x < pine.at.x ? 0 : 0.4);
+        return out <= spread * down * (0.45 + 0.65 * (tier - std::floor(tier)));
+    });
+}
+
+/// Points a pixel or so apart on the smooth line through the knots.
+std::vector<Knot> smoothed(const std::vector<Knot>& knots, bool closed) {
+    const int count = static_cast<int>(knots.size());
+    const auto knot = [&](int i) {
+        return knots[closed ? (i + count) % count : std::clamp(i, 0, count - 1)];
+    };
+    std::vector<Knot> line;
+    for (int i = 0; i < (closed ? count : count - 1); ++i) {
+        const Knot a = knot(i - 1), b = knot(i), c = knot(i + 1), d = knot(i + 2);
+        const int steps = 1 + 2 * std::max(std::abs(c.at.x - b.at.x), std::abs(c.at.y - b.at.y));
+        for (int step = 0; step <= steps; ++step) {
+            const double t = 1.0 * step / steps;
+            line.push_back({{pages::spline(a.at.x, b.at.x, c.at.x, d.at.x, t),
+                             pages::spline(a.at.y, b.at.y, c.at.y, d.at.y, t)},
+                            static_cast<int>(std::lround(std::lerp(b.size, c.size, t)))});
+        }
+    }
+    return line;
+}
+
+std::vector<Point> roundedCorners(const std::vector<Point>& corners) {
+    constexpr size_t stride = 5;
+    std::vector<Knot> knots;
+    for (const Point corner : corners)
+        knots.push_back({corner});
+    const std::vector<Knot> line = smoothed(knots, true);
+    std::vector<Point> points;
+    for (size_t i = 0; i < line.size(); i += stride)
+        points.push_back(line[i].at);
+    return points;
+}
+
+/// The marks of a broad nib held at 45 degrees, drawn straight from point to point.
+void coverPenStroke(Shape& shape, int breadth, const std::vector<Point>& points) {
+    for (size_t i = 1; i < points.size(); ++i) {
+        for (const Knot knot : smoothed({{points[i - 1]}, {points[i]}}, false)) {
+            for (int across = 0; across < breadth; ++across)
+                shape.mask.fill(knot.at.x + across, knot.at.y - across, 2, 1, Covered);
+        }
+    }
+}
+
+/// The same pixels in the least box that holds them.
+Shape trimmed(const Shape& shape) {
+    Point least{shape.mask.width(), shape.mask.height()}, most{0, 0};
+    for (int y = 0; y < shape.mask.height(); ++y) {
+        for (int x = 0; x < shape.mask.width(); ++x) {
+            if (shape.mask.at(x, y) == Clear) continue;
+            least = {std::min(least.x, x), std::min(least.y, y)};
+            most = {std::max(most.x, x + 1), std::max(most.y, y + 1)};
+        }
+    }
+    if (most.x == 0) return {};
+    return {{shape.corner.x + least.x, shape.corner.y + least.y},
+            shape.mask.cut(least.x, least.y, most.x - least.x, most.y - least.y)};
+}
+
+/// A polygon keeps what lies off the canvas, so that the canvas's edge is not shaded as one of its own.
+Shape polygonShape(std::vector<Point> corners) {
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Point::x);
+    const auto [top, bottom] = std::ranges::minmax(corners, {}, &Point::y);
+    Shape shape{{left.x, top.y}, Picture(right.x - left.x, bottom.y - top.y)};
+    for (Point& corner : corners)
+        corner = {corner.x - left.x, corner.y - top.y};
+    pages::polygon(shape.mask, corners, Covered);
+    return shape;
+}
+
+}  // namespace
+
+bool isShape(const std::string& kind) {
+    static const std::set<std::string> kinds{"poly", "blob", "painted", "all", "box",  "oval",
+                                             "arch", "line", "limb",    "pen", "pines"};
+    return kinds.contains(kind);
+}
+
+Shape readShape(const std::string& kind, Command& command, const Picture& canvas) {
+    if (kind == "poly") return polygonShape(command.rest(&Command::point));
+    if (kind == "blob") return polygonShape(roundedCorners(command.rest(&Command::point)));
+    if (kind == "painted") return Shape{{}, canvas};
+    Shape shape{{}, Picture(canvas.width(), canvas.height())};
+    if (kind == "all") {
+        shape.mask.fill(0, 0, canvas.width(), canvas.height(), Covered);
+    } else if (kind == "box") {
+        for (const Box box : command.rest(&Command::box))
+            shape.mask.fill(box.left, box.top, box.width, box.height, Covered);
+    } else if (kind == "oval") {
+        for (const Box box : command.rest(&Command::box))
+            coverOval(shape, box);
+    } else if (kind == "arch") {
+        for (const Box box : command.rest(&Command::box)) {
+            coverOval(shape, {box.left, box.top, box.width, box.width});
+            shape.mask.fill(box.left, box.top + box.width / 2, box.width, box.height - box.width / 2,
+                            Covered);
+        }
+    } else if (kind == "line") {
+        pages::curve(shape.mask, command.rest(&Command::point), Covered);
+    } else if (kind == "limb") {
+        for (const auto [at, size] : smoothed(readKnots(command), false))
+            coverOval(shape, {at.x - size / 2, at.y - size / 2, size, size});
+    } else if (kind == "pen") {
+        const int breadth = command.number();
+        coverPenStroke(shape, breadth, command.rest(&Command::point));
+    } else if (kind == "pines") {
+        for (const Knot pine : readKnots(command))
+            coverPine(shape, pine);
+    }
+    return trimmed(shape);
+}
+
+Shape roughened(const Shape& shape, int size, int reach) {
+    const Box box = shape.bounds();
+    Shape rough{{box.left - reach, box.top - reach}, Picture(box.width + 2 * reach, box.height + 2 * reach)};
+    const Noise noise{.cell = {size, size}};
+    cover(rough, rough.bounds(), [&](int x, int y) {
+        const auto push = [&](int seed) {
+            return static_cast<int>(std::lround(reach * noise.clouds(x, y, seed)));
+        };
+        return shape.covers(x + push(1), y + push(2));
+    });
+    return rough;
+}
+
+}  // namespace tools::illustrations
