@@ -7,6 +7,7 @@
 /// Corvellin, the assistant librarian: shows the scriptorium, and steals the book and the lenses.
 struct J_pb_e : Script {
     static inline Places places;
+    static inline Route route;  ///< Up and down the cloister garth.
 
     static void classInit();
     static void placeAtStart(Entity& self);

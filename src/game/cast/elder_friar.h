@@ -11,5 +11,8 @@ struct J_pb_q : Script {
     static void classInit();
     static void placeAtStart(Entity& self);
     static void think(Entity& self);
+
+    /// The talk of the day, if he has one; true while it lasts.
+    static bool talks();
 };
 using ElderFriar = J_pb_q;

@@ -6,7 +6,7 @@
 
 /// The girl from the village, who comes in by night.
 struct J_pb_g : Script {
-    enum PlaceNumber : int32_t { Storeroom = 0 };
+    enum PlaceNumber : int32_t { Storeroom = 0, Postern = 1, Barn = 2 };
 
     static inline Places places;
 

@@ -6,7 +6,7 @@
 
 /// Quillard, a monk of the scriptorium: goes to the library on the first night, and dies of it.
 struct J_pb_r : Script {
-    enum PlaceNumber : int32_t { Cell = 2 };
+    enum PlaceNumber : int32_t { Cell = 2, Desk = 3, LibraryLanding = 4 };
 
     static inline Places places;
 

@@ -37,6 +37,9 @@ using Route = Table<Stop>;
 struct J_pb_d : JObj {
     /// Every monk's first two places.
     enum CommonPlace : int32_t { Church = 0, Refectory = 1 };
+    /// For `tryStartTalk`.
+    static constexpr bool OnlyWhenArrived = true;
+    static constexpr bool Anywhere = false;
 
     static void classInit() {}
 

@@ -7,6 +7,7 @@
 /// The inquisitor's soldier.
 struct J_pb_p : Script {
     static inline Places places;
+    static inline Route route;
 
     static void classInit();
     static void placeAtStart(Entity& self);
