@@ -10,6 +10,7 @@
 
 inline constexpr Rect WholePicture{0, 0, PictureWidth, PictureHeight};
 inline constexpr Rect WholeView{0, 0, ViewWidth, ViewHeight};
+inline constexpr Rect ScoreboardBand{0, ViewHeight, PictureWidth, PictureHeight - ViewHeight};
 
 inline void clipTo(JGraphics& graphics, const Rect& area) {
     graphics.setClip(area.x, area.y, area.width, area.height);

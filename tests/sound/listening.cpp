@@ -4,21 +4,49 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <ranges>
 #include <stdexcept>
 
+#include "presentation/audio/ambience.h"
+#include "presentation/audio/music_manager.h"
+#include "presentation/audio/sounds.h"
 #include "rt/resources.h"
 #include "support/headless.h"
 
 namespace {
 
-std::vector<Cue> allVoices() {
-    std::vector<Cue> voices;
-    for (const std::string speaker :
-         {"ostrevan", "pelko", "abad", "fastrane", "brunolt", "maltrese", "ulbrand", "corvellin", "aldumer",
-          "revalto", "chica", "dorimel", "dunstavo"}) {
-        for (const char* take : {"", "2", "3"})
-            voices.push_back({"voces/voz" + speaker + take, 0.6});
+std::vector<Cue> allTunes() {
+    MusicManager::classInit();
+    std::vector<Cue> tunes;
+    for (int32_t id = 0; id < MusicManager::trackCount; ++id)
+        tunes.push_back({toUtf8(MusicManager::trackNames[id]), MusicManager::maxVolumes[id]});
+    return tunes;
+}
+
+std::vector<Cue> allAmbientLoops() {
+    Ambience::classInit();
+    std::vector<Cue> loops;
+    int32_t id = Ambience::Rain;
+    for (const jstring& name : Ambience::ambientNames)
+        loops.push_back({toUtf8(name), Ambience::fullVolume(static_cast<Ambience::Loop>(id++))});
+    return loops;
+}
+
+std::vector<Cue> allEffects() {
+    Sounds::classInit();
+    std::vector<Cue> effects;
+    for (int32_t id = 0; id < Sounds::friarVoice; ++id) {
+        const jstring& name = Sounds::clipNames[id];
+        if (!name.isNull()) effects.push_back({toUtf8(name), Sounds::clipVolumes[id]});
     }
+    return effects;
+}
+
+std::vector<Cue> allVoices() {
+    Sounds::classInit();
+    std::vector<Cue> voices;
+    for (const jstring& name : Sounds::clipNames | std::views::drop(Sounds::friarVoice))
+        voices.push_back({toUtf8(name), Sounds::voiceVolume});
     return voices;
 }
 
@@ -39,16 +67,9 @@ double toDecibels(double amplitude) {
 
 }  // namespace
 
-const std::vector<Cue> Tunes = {{"bgm/tinnibulum", 0.6}, {"bgm/incidental"},      {"bgm/night1"},
-                                {"bgm/day1", 0.5},       {"bgm/day2", 0.5},       {"bgm/church", 0.8},
-                                {"bgm/pergamino_intro"}, {"bgm/pergamino_final"}, {"bgm/original"},
-                                {"bgm/pianola"}};
-const std::vector<Cue> AmbientLoops = {{"lluvia", 0.6},  {"viento", 0.6},  {"cripta", 0.6},
-                                       {"grillos", 0.6}, {"pajaros", 0.6}, {"biblioteca"}};
-const std::vector<Cue> Effects = {
-    {"paso1", 0.5},  {"paso2", 0.5}, {"ruido1"},          {"ruido2"},          {"triangulo"}, {"campanas"},
-    {"pagina", 0.5}, {"pluma", 0.2}, {"puerta_a", 0.3},   {"puerta_c", 0.3},   {"puerta_a2"}, {"puerta_c2"},
-    {"puerta_a3"},   {"puerta_c3"},  {"arrastrar1", 0.5}, {"arrastrar2", 0.5}, {"porton"},    {"llamar"}};
+const std::vector<Cue> Tunes = allTunes();
+const std::vector<Cue> AmbientLoops = allAmbientLoops();
+const std::vector<Cue> Effects = allEffects();
 const std::vector<Cue> Voices = allVoices();
 
 std::vector<Cue> joined(std::initializer_list<std::vector<Cue>> lists) {

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int32_t GlyphSize = 8;
 
-constexpr Rect Band{0, ViewHeight, PictureWidth, PictureHeight - ViewHeight};
 constexpr Rect DayBox{37, 183, 3 * GlyphSize, GlyphSize};
 constexpr Rect HourBox{4, 197, Scoreboard::HourNameLength* GlyphSize, GlyphSize};
 constexpr Rect ObedienceBar{265, 193, 45, 6};
@@ -70,12 +69,12 @@ void J_v::loadImages() {
 
 void J_v::clearHudBand() {
     constexpr int32_t Overlap = 16;
-    clear(*Game::graphics, {Band.x, Band.y - Overlap, Band.width, Band.height});
+    clear(*Game::graphics, {0, ViewHeight - Overlap, PictureWidth, ScoreboardBand.height});
 }
 
 void J_v::drawScoreboard() {
-    clipTo(*Game::graphics, Band);
-    Game::graphics->drawImage(scoreboardImage, Band.x, Band.y);
+    clipTo(*Game::graphics, ScoreboardBand);
+    Game::graphics->drawImage(scoreboardImage, 0, ViewHeight);
     drawHourStrip();
 }
 
@@ -91,7 +90,7 @@ void J_v::drawDayNumeral(int32_t day) {
     const int32_t left = twoGlyphs ? DayBox.x - GlyphSize / 2 : DayBox.x;
     const auto draw = [left](int32_t glyph, int32_t position) {
         const Rect cell{left + position * GlyphSize, DayBox.y, GlyphSize, GlyphSize};
-        drawCell(*Game::graphics, numeralImage, glyph, 0, cell, Band);
+        drawCell(*Game::graphics, numeralImage, glyph, 0, cell, ScoreboardBand);
     };
     clear(*Game::graphics, DayBox);
     if (numeral.left != Blank) draw(numeral.left, 0);
