@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 #include "game/cast/friar.h"
 #include "game/frame/keyboard.h"
 #include "game/frame/window.h"
@@ -121,11 +119,7 @@ TEST_F(Frames, FieldsAnswerToTheirKeys) {
 class WithoutResource : public InGame, public testing::WithParamInterface<const char*> {};
 
 TEST_P(WithoutResource, TheGameSaysWhatIsMissingAndDoesNotStart) {
-    namespace fs = std::filesystem;
-    fs::remove(folder.path("res"));
-    fs::copy(MORVEK_BAKED_DIR "/res", folder.path("res"),
-             fs::copy_options::recursive | fs::copy_options::create_symlinks);
-    ASSERT_TRUE(fs::remove(folder.path("res/") + GetParam()));
+    removeResource(GetParam());
     EXPECT_THAT(errorsDuring([&] { EXPECT_FALSE(start()); }), testing::HasSubstr(GetParam()));
 }
 

@@ -1,14 +1,12 @@
 #include "presentation/presenting.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "game/cast/friar.h"
 #include "game/frame/room_view.h"
 #include "game/story/dialogue.h"
 #include "presentation/audio/music_manager.h"
-
-namespace fs = std::filesystem;
+#include "presentation/screens/spiral_wipe.h"
 
 Pixels pixelsOf(const JImage& image, const Rect& area) {
     Pixels pixels;
@@ -39,23 +37,16 @@ void Presenting::visit(const Place& place, int32_t day, Hour hour) {
     drawRoomView();
 }
 
-void Presenting::removeResource(const std::string& name) const {
-    const fs::path resources = folder.path("res");
-    if (fs::is_symlink(resources)) {
-        const fs::path baked = fs::read_symlink(resources);
-        fs::remove(resources);
-        fs::copy(baked, resources, fs::copy_options::recursive | fs::copy_options::create_symlinks);
-    }
-    fs::remove_all(resources / name);
-}
-
 void Presenting::replaceResource(const std::string& name, const std::string& contents) const {
     removeResource(name);
     folder.write("res/" + name, contents);
 }
 
 void Presenting::choose(int32_t line) {
-    if (!Game::menuOpen) tap(Key::Escape);
+    if (!Game::menuOpen) {
+        framesUntil([] { return !SpiralWipe::running; });
+        tap(Key::Escape);
+    }
     for (int32_t tries = 0; tries < PauseMenu::currentList->length && PauseMenu::cursor != line; ++tries) {
         press(Key::Down);
         frames();
@@ -63,6 +54,8 @@ void Presenting::choose(int32_t line) {
     }
     ASSERT_EQ(PauseMenu::cursor, line);
     tap(Key::Enter);
+    // If that closed the menu, the world has now had a step.
+    frames();
 }
 
 void Presenting::saveInto(int32_t slot) {

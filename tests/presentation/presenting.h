@@ -30,8 +30,7 @@ protected:
     /// Rebuilds the view there and then, without letting the story have a step.
     static void visit(const Place& place, int32_t day, Hour hour);
 
-    /// Both only before the start, and only for this test.
-    void removeResource(const std::string& name) const;
+    /// Before the start, and only for this test.
     void replaceResource(const std::string& name, const std::string& contents) const;
 
     /// Takes that line of the list on show, by the keys. Opens the menu first if need be.

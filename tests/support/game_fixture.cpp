@@ -71,6 +71,17 @@ void InGame::quit() {
     shutdownHook();
 }
 
+void InGame::removeResource(const std::string& name) const {
+    namespace fs = std::filesystem;
+    const fs::path resources = folder.path("res");
+    if (fs::is_symlink(resources)) {
+        const fs::path baked = fs::read_symlink(resources);
+        fs::remove(resources);
+        fs::copy(baked, resources, fs::copy_options::recursive);
+    }
+    ASSERT_GT(fs::remove_all(resources / name), 0U) << name;
+}
+
 void InGame::frames(int32_t count) {
     for (int32_t i = 0; i < count; ++i)
         runFramePass();

@@ -30,6 +30,8 @@ protected:
     void startPlaying(const std::vector<std::string>& arguments = {});
     /// Ends the program, so that it can be started again.
     void quit();
+    /// A file or a folder below res/; before the start, and only for this test.
+    void removeResource(const std::string& name) const;
 
     static void frames(int32_t count = 1);
     /// Two frames each: in play, one of them steps the world.

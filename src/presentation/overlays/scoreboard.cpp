@@ -14,7 +14,7 @@ constexpr int32_t GlyphSize = 8;
 
 constexpr Rect DayBox{37, 183, 3 * GlyphSize, GlyphSize};
 constexpr Rect HourBox{4, 197, Scoreboard::HourNameLength* GlyphSize, GlyphSize};
-constexpr Rect ObedienceBar{265, 193, 45, 6};
+constexpr Rect ObedienceBar{265, 193, Game::FullObedience, 6};
 
 constexpr uint32_t HourGround = 0xFF275947;
 constexpr uint32_t ObedienceLeft = 0xFF900000;

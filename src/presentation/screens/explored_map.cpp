@@ -19,6 +19,14 @@ constexpr Layout layoutOf(int32_t floor) {
     return floor == 0 ? Layout{1, -8, -9, -7} : Layout{2, -20, -22, -40};
 }
 
+/// The parchment's ragged edge would not hide all that was drawn for another floor.
+void erase(JGraphics& graphics) {
+    constexpr uint32_t Transparent = 0;
+    graphics.compositeRule = JGraphics::Source;
+    clear(graphics, WholePicture, Transparent);
+    graphics.compositeRule = JGraphics::SourceOver;
+}
+
 /// Shows the plan in one cell, and a little beyond it.
 void reveal(JGraphics& graphics, const ScreenGrid::Cell& cell) {
     constexpr int32_t PlanPitch = 256;
@@ -58,7 +66,7 @@ void J_u::markVisited(const Entity& character) {
 
 void J_u::paintExploredMap(const Entity& viewer, JGraphics& graphics) {
     const int32_t floor = Game::floorOf(viewer.height);
-    clipTo(graphics, WholePicture);
+    erase(graphics);
     graphics.drawImage(parchmentImage, mapX, mapY);
     for (int32_t index = 0; index < visited.length; ++index) {
         const ScreenGrid::Cell cell = ScreenGrid::cellAtIndex(index);
