@@ -54,7 +54,7 @@ private:
 class Saving : public Presenting {
 protected:
     void SetUp() override {
-        startAlone();
+        startPlaying();
         setHour(2, Hour::None);
         saveInto(3);
         evening = folder.read(Name);
@@ -93,7 +93,7 @@ TEST_F(Saving, WritesOneSlotAndItsDateAndOutlivesTheProgram) {
     EXPECT_LT(evening.find_last_not_of('\0', DirectoryAt - 1), 4 * SlotLength);
 
     quit();
-    startAlone();
+    startPlaying();
     saveInto(6);
     EXPECT_THAT(slotsShown(), ElementsAre("EMPTY", "EMPTY", "EMPTY", ContainsRegex("^DAY 2 +NONE"), "EMPTY",
                                           "EMPTY", ContainsRegex("^DAY 1 +TERCE")));
