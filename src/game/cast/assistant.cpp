@@ -258,5 +258,5 @@ void J_pb_e::think(Entity& self) {
 
 void J_pb_e::leaveMonastery() {
     character(Who::Assistant).present = false;
-    put(Who::Assistant, OffStage);
+    vanish(character(Who::Assistant));
 }

@@ -43,6 +43,7 @@ void goForTheBottle(Entity& self) {
 void runTheErrand(Entity& self) {
     switch (self.state) {
     case NotYetAsked:
+        if (friarHelpedHimself()) return Story::setEventFlag(Flag::GotBottle);
         if (!accost(self, Phrase::AskingForBottle, Fetching)) Script::routeStep(Brunolt::bottleRoute);
         return;
     case Fetching:

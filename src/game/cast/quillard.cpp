@@ -77,7 +77,7 @@ void J_pb_r::think(Entity& self) {
 
 void J_pb_r::die() {
     character(Who::Quillard).present = false;
-    put(Who::Quillard, OffStage);
+    vanish(character(Who::Quillard));
     Game::changeScreen();
 }
 

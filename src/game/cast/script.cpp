@@ -88,10 +88,9 @@ void J_pb_d::stopAndTalk(Phrase phrase) {
 
 void J_pb_d::removeCharacter(Who who) {
     Entity& leaving = character(who);
-    put(who, {West, OffStage.x, OffStage.y, OffStage.height});
+    vanish(leaving, West);
     leaving.present = false;
     leaving.state = 0;
-    Game::spriteOf(leaving).visible = false;
 }
 
 bool J_pb_d::hasArrived() {

@@ -23,6 +23,12 @@ void enter(Who who, const Place& place) {
     character(who).state = 0;
 }
 
+void vanish(Entity& character, Orientation orientation) {
+    Entity::placeCharacter(character, OffStage);
+    character.orientation = orientation;
+    Game::spriteOf(character).visible = false;
+}
+
 void leaveBy(Entity& self, int32_t gate) {
     if (walkTo(self, gate)) Script::removeCharacter(self.who());
 }

@@ -54,6 +54,8 @@ void takeOpeningPlace(Entity& self, Places& places, const Opening& opening);
 void put(Who who, const Place& place);
 /// Brings someone into the story, at the beginning of his script.
 void enter(Who who, const Place& place);
+/// Takes someone out of sight at once. Whether he is still in the story is another matter.
+void vanish(Entity& character, Orientation orientation = OffStage.orientation);
 /// Walks to the gate and out of the story.
 void leaveBy(Entity& self, int32_t gate);
 

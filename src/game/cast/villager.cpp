@@ -97,7 +97,7 @@ void J_pb_c::nightStep(Entity& self) {
     if (!awayForNight) {
         if (!walkTo(self, Gate)) return;
         awayForNight = true;
-        self.moveTo({OffStage.x, OffStage.y, OffStage.height});
+        vanish(self, self.orientation);
     }
     Game::planThisTick = false;
 }
