@@ -1,0 +1,129 @@
+// Orders of events in which a script could leave the player with no way on.
+
+#include "game/cast/librarian.h"
+#include "game/on_stage.h"
+#include "game/world/map_grid.h"
+#include "game/world/objects.h"
+
+namespace {
+
+class DeadEnds : public OnStage {
+protected:
+    static Entity& librarian() { return character(Who::Librarian); }
+
+    static void askForTheRemedy() {
+        setHour(4, Hour::None);
+        Story::setEventFlag(Flag::AskedForRemedy);
+        bringFriarTo(Who::Brunolt);
+    }
+
+    static void expectErrandDone() {
+        EXPECT_TRUE(Story::isEventFlagSet(Flag::GotBottle));
+        EXPECT_TRUE(Friar::playerHasControl);
+    }
+};
+
+TEST_F(DeadEnds, ALibrarianWhoNeverGotBackToHisDeskStillClosesTheKeep) {
+    setHour(5, Hour::Prime);
+    cueAndArrive(Who::Librarian);
+    setHour(5, Hour::Terce);
+    cueAndArrive(Who::Librarian);
+    ASSERT_EQ(librarian().state, Librarian::ComingFromPrime);
+
+    setHour(5, Hour::Vespers);
+    cue(Who::Librarian);
+    cueAndArrive(Who::Librarian);
+    cue(Who::Librarian, 2);
+    EXPECT_EQ(librarian().state, Librarian::ShuttingTheGate);
+}
+
+TEST_F(DeadEnds, TheNoviceIsNotLockedIntoTheKeep) {
+    clearStage();
+    setHour(2, Hour::Vespers);
+    put(Who::Librarian, FarAway);
+    librarian().state = Librarian::ShuttingTheGate;
+    put(Who::Novice, {East, 72, 72, 2});
+    cueAndArrive(Who::Librarian);
+    cue(Who::Librarian, 10);
+    EXPECT_EQ(librarian().state, Librarian::ShuttingTheGate);
+
+    put(Who::Novice, FarAway);
+    cue(Who::Librarian);
+    EXPECT_EQ(librarian().state, Librarian::LeavingByTheOssuary);
+    EXPECT_EQ(MapGrid::keepGate, KeepGateState::Shut);
+}
+
+TEST_F(DeadEnds, NobodyIsArrestedBeforeTheMurder) {
+    setHour(5, Hour::Terce);
+    put(Who::Inquisitor, FarAway);
+    cueAndArrive(Who::Inquisitor);
+    bringFriarTo(Who::Inquisitor);
+    cue(Who::Inquisitor, 10);
+    EXPECT_EQ(shown(), Phrase::None);
+
+    librarian().state = Librarian::ComingFromPrime;
+    cueAndArrive(Who::Librarian);
+    cueAndArrive(Who::Herbalist);
+    cue(Who::Librarian);
+    cue(Who::Inquisitor);
+    EXPECT_EQ(shown(), Phrase::TheArrest);
+}
+
+TEST_F(DeadEnds, TheRaidDoesNotBeginAgainWhileTheNightIsEnding) {
+    setHour(5, Hour::Night);
+    arriveAt(Who::Inquisitor, Script::Church);
+    Clock::advanceRequested = true;
+    cue(Who::Inquisitor, 2);
+    ASSERT_EQ(shown(), Phrase::ComeAndSee);
+    closePhrase();
+    character(Who::Inquisitor).reached = Destination::ToFriar;
+    cue(Who::Inquisitor, 2);
+    ASSERT_EQ(shown(), Phrase::TheRaid);
+    closePhrase();
+
+    cue(Who::Inquisitor, 5);
+    EXPECT_TRUE(Clock::advanceRequested);
+    EXPECT_TRUE(Friar::playerHasControl);
+}
+
+TEST_F(DeadEnds, BrunoltIsNotSentForABottleThatTheFriarHasAlreadyFilled) {
+    Objects::giveObjects(Item::Water);
+    askForTheRemedy();
+    cue(Who::Brunolt);
+    expectErrandDone();
+}
+
+TEST_F(DeadEnds, BrunoltGivesUpWhenTheFriarBeatsHimToTheBottle) {
+    askForTheRemedy();
+    cue(Who::Brunolt);
+    closePhrase();
+    cue(Who::Brunolt);
+    ASSERT_EQ(character(Who::Brunolt).destination, Destination::ToBottle);
+    ASSERT_FALSE(Friar::playerHasControl);
+
+    Objects::giveObjects(Item::Bottle);
+    cue(Who::Brunolt);
+    expectErrandDone();
+}
+
+TEST_F(DeadEnds, TheElderFriarStaysUntilTheEveningOfHisFarewell) {
+    setHour(5, Hour::Night);
+    cueAndArrive(Who::ElderFriar);
+    cue(Who::ElderFriar);
+    ASSERT_TRUE(character(Who::ElderFriar).present);
+
+    setHour(5, Hour::Terce);
+    cueAndArrive(Who::ElderFriar);
+    bringFriarTo(Who::ElderFriar);
+    cue(Who::ElderFriar);
+    EXPECT_EQ(shown(), Phrase::LeavingTonight);
+    closePhrase();
+    cue(Who::ElderFriar);
+
+    setHour(5, Hour::Compline);
+    cueAndArrive(Who::ElderFriar);
+    cue(Who::ElderFriar);
+    EXPECT_FALSE(character(Who::ElderFriar).present);
+}
+
+}  // namespace
