@@ -89,6 +89,17 @@ TEST_F(Routes, AWalkerWhoIsBlockedOnHisWayFindsAnother) {
     expectArrivalAt(end);
 }
 
+TEST_F(Routes, NotAlongTheFootOfAFlightWhereNobodyCanTurn) {
+    // Two steps rise to the north. The block at their foot leaves only the edge itself free.
+    map->ground(0, 128, 144, 143, 149, 2);
+    map->ground(0, 128, 150, 143, 150, 1);
+    map->wall(0, 135, 152, 136, 163);
+    standAt({East, 130, 158, 0});
+    const Place end{West, 133, 153, 0};
+    sendWalker({West, 139, 153, 0}, end);
+    expectArrivalAt(end);
+}
+
 TEST_F(Routes, CommandsAreABitStreamReadBackInOrder) {
     standAt({East, 136, 152, 0});
     Game::select(friar());

@@ -115,6 +115,17 @@ bool canBeStoodOn(int32_t x, int32_t y, int32_t level) {
     return std::abs(west - level) <= 1 && north == level && corner == west;
 }
 
+/// Whether a move runs along the edge where a flight meets the level ground south or east of it. The cells
+/// there look fit to stand on, but a step onto or off the flight is a double one and passes over them; a
+/// route that turned there would be planned, and missed, for ever.
+bool skirtsFlight(Node from, Node to) {
+    const auto heightAt = [](Node cell) { return cellOrWall(cell.x, cell.y) & Game::HeightBits; };
+    const Orientation toFlight = from.y == to.y ? North : West;
+    const int32_t height = heightAt(to);
+    return std::abs(heightAt(neighbour(to, toFlight)) - height) == 1 &&
+           heightAt(neighbour(to, turned(toFlight, HalfTurn))) == height;
+}
+
 Node screenOf(const Entity& entity) {
     return {entity.x >> 4, entity.y >> 4};
 }
@@ -190,7 +201,7 @@ std::vector<Move> traceRoute() {
         do {
             index -= 2;
             from = queued(index);
-        } while (std::abs(from.x - cell.x) + std::abs(from.y - cell.y) != 1);
+        } while (std::abs(from.x - cell.x) + std::abs(from.y - cell.y) != 1 || skirtsFlight(from, cell));
         const Orientation sideways = from.x < cell.x ? East : West;
         const Orientation lengthways = from.y < cell.y ? South : North;
         route.push_back({from.x != cell.x ? sideways : lengthways, cell});
@@ -282,7 +293,8 @@ bool PathSearch::searchCells() {
     }
     mark(Game::cellAt(searchStartX, searchStartY), VisitedMark);
     return searchBreadthFirst(searchLevels, [](Node from, Node to, Orientation) {
-        return expandCellBounded(to.x, to.y, cellOrWall(from.x, from.y) & Game::HeightBits);
+        return !skirtsFlight(from, to) &&
+               expandCellBounded(to.x, to.y, cellOrWall(from.x, from.y) & Game::HeightBits);
     });
 }
 
