@@ -43,7 +43,7 @@ Line takeLine() {
         ++Dialogue::wordIndex;
         Dialogue::pageCharsLeft += word.length() + 1;
         if (word.startsWith(u"@")) {
-            Dialogue::speaker = parseInt(word.substring(1));
+            Dialogue::speaker = Dialogue::faceNumbers[parseInt(word.substring(1))];
         } else {
             line.text = line.text + word + u" ";
         }
@@ -118,6 +118,7 @@ void J_j::classInit() {
                    Sounds::friarVoice,      Sounds::brunoltVoice,   Sounds::villagerVoice,
                    Sounds::elderFriarVoice, Sounds::glazierVoice,   Sounds::noviceVoice};
     phraseNumbers = {};
+    faceNumbers = {};
     panelLines = Texts(LinesPerPage);
     random = newNamedRandom("morvek.j#0");
     phraseShowing = phraseListActive = false;

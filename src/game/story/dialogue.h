@@ -21,6 +21,7 @@ struct J_j : JObj, BitmapFont {
 
     static constexpr int32_t LineLength = 35;
     static constexpr int32_t LinesPerPage = 2;
+    static constexpr int32_t FaceCount = 15;
 
     // The texts of all languages, and of the one in use.
     static inline JArr<Texts*> phrasesByLanguage;
@@ -28,6 +29,8 @@ struct J_j : JObj, BitmapFont {
     static inline Texts* phrases = nullptr;
     static inline Texts* scoreTexts = nullptr;
     static inline Numbering<Phrase, PhraseCount> phraseNumbers;
+    /// By the number in a speaker's marker.
+    static inline Numbering<int32_t, FaceCount, int8_t> faceNumbers;
 
     // The phrase.
     static inline bool phraseShowing = false;

@@ -69,10 +69,13 @@ private:
 
 /// The number that each name of an enumeration stands for: its own value, unless a tool has changed that
 /// through the registry.
-template <typename Name, size_t Count>
+template <typename Name, int32_t Count, typename Number = int32_t>
 struct Numbering {
-    std::array<int32_t, Count> numbers{};
+    std::array<Number, Count> numbers{};
 
     constexpr Numbering() { std::iota(numbers.begin(), numbers.end(), 0); }
-    constexpr int32_t& operator[](Name name) { return numbers[static_cast<size_t>(name)]; }
+    Number& operator[](Name name) {
+        checkIndex(static_cast<int32_t>(name), Count);
+        return numbers[static_cast<size_t>(name)];
+    }
 };

@@ -53,9 +53,7 @@ const auto nameOfProgram = [](const auto& program) {
     return std::filesystem::path(program.param).filename().string();
 };
 INSTANTIATE_TEST_SUITE_P(Shell, AnyProgram, testing::Values(MORVEK_STAND_IN), nameOfProgram);
-#ifdef MORVEK_GAME
 INSTANTIATE_TEST_SUITE_P(Game, AnyProgram, testing::Values(MORVEK_GAME), nameOfProgram);
-#endif
 
 TEST_P(AnyProgram, LogsBesideItselfTimesItsFramesAndEndsWellOnABreak) {
     EXPECT_EQ(run("interrupt -log -scale=1 -renderer=Software fullscreen"), 0);
