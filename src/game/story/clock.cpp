@@ -62,8 +62,6 @@ void J_ZD::advanceHour() {
 }
 
 void J_ZD::restartHour() {
-    constexpr int32_t GlyphsPerHour = 7;
-    hourTimes7 = numberOf(hour) * GlyphsPerHour;
     Scoreboard::restartScroll();
     hourCountdown = hourDurations[hourOfWeek()];
 }

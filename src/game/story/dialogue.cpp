@@ -8,7 +8,7 @@
 #include "game/frame/keyboard.h"
 #include "game/world/fields.h"
 #include "presentation/audio/sounds.h"
-#include "texts/text_tables.h"
+#include "texts/by_language.h"
 
 namespace {
 
@@ -73,11 +73,10 @@ void closePhrase() {
 
 /// Two letters in three sound one of the speaker's clips.
 void voice(char16_t character) {
-    constexpr int32_t ClipsPerVoice = 3;
     if (character == u' ' || character == u'*' || character == u'@') return;
     if (Dialogue::random.nextIntBounded(3) == 0) return;
     Sounds::playSound(Dialogue::voiceByFace[Dialogue::speaker] +
-                      Dialogue::random.nextIntBounded(ClipsPerVoice));
+                      Dialogue::random.nextIntBounded(Sounds::ClipsPerVoice));
 }
 
 void skipRestOfPage() {
@@ -108,10 +107,8 @@ void speak() {
 }  // namespace
 
 void J_j::classInit() {
-    phrasesByLanguage = {&SpanishTexts::phrases, &EnglishTexts::phrases, &ItalianTexts::phrases,
-                         &FrenchTexts::phrases,  &GermanTexts::phrases,  &PolishTexts::phrases};
-    scoreTextsByLanguage = {&SpanishTexts::scoreTexts, &EnglishTexts::scoreTexts, &ItalianTexts::scoreTexts,
-                            &FrenchTexts::scoreTexts,  &GermanTexts::scoreTexts,  &PolishTexts::scoreTexts};
+    phrasesByLanguage = byLanguage([](const auto& texts) { return &texts.phrases; });
+    scoreTextsByLanguage = byLanguage([](const auto& texts) { return &texts.scoreTexts; });
     voiceByFace = {Sounds::friarVoice,      Sounds::noviceVoice,    Sounds::herbalistVoice,
                    Sounds::abbotVoice,      Sounds::librarianVoice, Sounds::assistantVoice,
                    Sounds::inquisitorVoice, Sounds::blindMonkVoice, Sounds::cellarerVoice,

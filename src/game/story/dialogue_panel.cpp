@@ -1,6 +1,7 @@
 #include "game/cast/friar.h"
 #include "game/engine/game.h"
 #include "game/story/dialogue.h"
+#include "presentation/drawing.h"
 
 namespace {
 
@@ -17,12 +18,6 @@ void moveMouth() {
     } else if (Dialogue::faceCounter % PaintsPerFrame == 0) {
         Dialogue::mouthFrame = Dialogue::random.nextIntBounded(MouthFrames);
     }
-}
-
-void drawFace(JGraphics& graphics) {
-    graphics.setClip(Face.x, Face.y, Face.width, Face.height);
-    graphics.drawImage(Dialogue::facesImage, Face.x - Face.width * Dialogue::speaker,
-                       Face.y - Face.height * Dialogue::mouthFrame);
 }
 
 /// Tells the player that Space turns the page.
@@ -50,11 +45,11 @@ void J_j::renderDialogPanel() {
 void J_j::drawFacePanel() {
     if (!phraseShowing) return;
     JGraphics& graphics = *Game::graphics;
-    graphics.setClip(0, 0, ViewWidth, ViewHeight);
+    clipTo(graphics, WholeView);
     graphics.color = colorBlack;
     graphics.drawImage(panelImage.get(), Panel.x, Panel.y);
     moveMouth();
-    drawFace(graphics);
+    drawCell(graphics, facesImage, speaker, mouthFrame, Face);
     if (!Friar::playerHasControl) blinkContinueMark(graphics);
     Game::redrawPending = true;
 }

@@ -226,12 +226,10 @@ void ringBells() {
 
 void strikeTriangle() {
     Sounds::tryPlaySound(Sounds::triangleClip);
-    SpiralWipe::startWhiteSpiralWipe();
 }
 
 void openForTheDay() {
     ringBells();
-    SpiralWipe::startWhiteSpiralWipe();
     Camera::switchNow();
     Game::doorAccess = Doors::AccessByDay;
     Game::redrawPending = true;
@@ -260,6 +258,11 @@ void keepTheRule() {
     }
 }
 
+/// Night, sext and vespers follow straight on the hour before.
+bool timeHasPassed() {
+    return Clock::hour != Hour::Night && Clock::hour != Hour::Sext && Clock::hour != Hour::Vespers;
+}
+
 }  // namespace
 
 void HourEvents::runHourEvents() {
@@ -271,4 +274,5 @@ void HourEvents::runHourEvents() {
     for (const Event& event : Calendar) {
         if (Clock::is(event.day, event.hour)) event.happen();
     }
+    if (timeHasPassed()) SpiralWipe::startWhiteSpiralWipe();
 }

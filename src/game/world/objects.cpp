@@ -7,6 +7,7 @@
 #include "game/world/fields.h"
 #include "game/world/save_slots.h"
 #include "presentation/audio/sounds.h"
+#include "presentation/drawing.h"
 
 namespace {
 
@@ -206,12 +207,8 @@ void J_x::tickObjectTimer() {
 
 void J_x::drawObjectIcons(Items items) {
     JGraphics& graphics = *Game::graphics;
-    graphics.color = colorBlack;
-    for (int32_t cell = 0; cell < IconCellCount; ++cell) {
-        const Rect area = iconCell(cell);
-        graphics.setClip(area.x, area.y, area.width, area.height);
-        graphics.fillRect(area.x, area.y, area.width, area.height);
-    }
+    for (int32_t cell = 0; cell < IconCellCount; ++cell)
+        clear(graphics, iconCell(cell));
     for (const Entity& shown : objects) {
         if (items.with(novice().carried).has(itemOf(shown))) drawIcon(shown, graphics);
     }

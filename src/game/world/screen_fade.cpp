@@ -2,7 +2,7 @@
 
 #include "game/engine/game.h"
 #include "game/world/entity_services.h"
-#include "native/frame.h"
+#include "presentation/drawing.h"
 
 namespace {
 
@@ -33,7 +33,5 @@ void ScreenFade::drawFade(JGraphics& graphics) {
     fadeAlpha = std::clamp(next, 0, Opaque);
     if (fadeAlpha != next) fadeRunning = false;
 
-    graphics.color = static_cast<uint32_t>(fadeAlpha) << 24 | static_cast<uint32_t>(fadeColour);
-    graphics.setClip(0, 0, PictureWidth, PictureHeight);
-    graphics.fillRect(0, 0, PictureWidth, PictureHeight);
+    clear(graphics, WholePicture, static_cast<uint32_t>(fadeAlpha) << 24 | static_cast<uint32_t>(fadeColour));
 }

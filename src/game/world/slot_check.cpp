@@ -138,13 +138,11 @@ void checkHint(JDataInputStream& in) {
 
 /// Gives whether the game is over.
 bool checkGameAndScripts(JDataInputStream& in) {
-    // Fines go on for as long as the abbot takes to find the friar.
-    constexpr int32_t LeastObedience = -10000;
     const auto [reversed, sceneControl, lit, noviceFlag, cameraDelay, cameraHold, allGathered, gameOver,
                 finaleCounter, waitCounter, placeStatus, warnCounter, spriteRefresh, doorAccess, solved,
                 obedience] = readLike(in, gameAndScriptFields());
     require(areCounts(cameraDelay, finaleCounter, waitCounter, placeStatus, warnCounter, spriteRefresh) &&
-                between(obedience, LeastObedience, Game::FullObedience),
+                upTo(obedience, Game::FullObedience),
             "estado");
     return gameOver;
 }
