@@ -172,7 +172,8 @@ void checkCharacters(JDataInputStream& in, bool gameOver) {
         const int32_t stateLimit = who == Who::Friar && !gameOver ? 0 : CountLimit;
         require(canBeDrawn(character) && canWalk(who, character) &&
                     between(character.state, -stateLimit, stateLimit) &&
-                    areCounts(character.pickupCountdown, character.routeWait, character.routePosition),
+                    areCounts(character.mode, character.pickupCountdown, character.routeWait,
+                              character.routePosition),
                 "personajes");
     }
 }

@@ -1,0 +1,245 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "game/cast/friar.h"
+#include "game/frame/new_game.h"
+#include "game/on_empty_stage.h"
+#include "game/story/progress.h"
+#include "game/world/camera.h"
+#include "game/world/doors.h"
+#include "game/world/map_grid.h"
+#include "game/world/objects.h"
+#include "game/world/save_slots.h"
+#include "presentation/screens/pause_menu.h"
+
+namespace {
+
+// Where things lie in a slot.
+constexpr int32_t FlagsAt = 38, WorldAt = 95, DoorsAt = 808, ObjectsAt = 2614, FlagsAgainAt = 4522;
+constexpr int32_t HintAt = 4579, GameAt = 4591, CharactersAt = 4631, ControlAt = 6433, DialogueAt = 6441;
+constexpr int32_t RecordLength = 106;
+
+constexpr int32_t recordOf(Who who) {
+    return CharactersAt + RecordLength * numberOf(who);
+}
+
+constexpr int32_t recordOf(Item item) {
+    return ObjectsAt + RecordLength * numberOf(item);
+}
+
+int32_t intAt(const Bytes& image, int32_t offset) {
+    uint32_t value = 0;
+    for (int32_t i = 0; i < 4; ++i)
+        value = value << 8 | static_cast<uint8_t>(image[offset + i]);
+    return static_cast<int32_t>(value);
+}
+
+void setInt(Bytes& image, int32_t offset, int32_t value) {
+    for (int32_t i = 0; i < 4; ++i)
+        image[offset + i] = static_cast<signed char>(value >> (24 - 8 * i));
+}
+
+class Slots : public OnEmptyStage {
+protected:
+    void SetUp() override {
+        startPlaying();
+        PauseMenu::chosenSlot = 0;
+    }
+
+    static void load() {
+        Game::loadRequested = true;
+        startRequestedGame();
+    }
+    static void saveAndLoad() {
+        ASSERT_TRUE(SaveSlots::saveGame());
+        ASSERT_EQ(errorsDuring(load), "");
+    }
+
+    /// Waits alone in a zone until it takes the friar over, and then saves and loads.
+    static void interruptSceneAt(const Place& place) {
+        clearStage();
+        put(Who::Novice, place);
+        put(Who::Friar, place);
+        ASSERT_TRUE(runUntil([] { return !Friar::playerHasControl; }, 100));
+        steps(3);
+        saveAndLoad();
+        steps(3);
+        EXPECT_FALSE(Friar::playerHasControl);
+        EXPECT_TRUE(runUntil([] { return Friar::playerHasControl; }, 5000));
+    }
+};
+
+TEST_F(Slots, FieldsLieAtTheirOffsets) {
+    setHour(4, Hour::Vespers);
+    Clock::lampOil = 0x01020304;
+    Camera::chosenIndex = Who::Glazier;
+    Progress::progressBits = Milestone::InHiddenRoom;
+    Story::setEventFlag(Flag::ShowedDiamond);
+    Story::dwellCounter = 7;
+    MapGrid::workshop = WorkshopState::HerbalistDead;
+    MapGrid::choir = ChoirState::WithBody;
+    Sprite::fireBurning = true;
+    Objects::frameCounter = 200;
+    character(Who::Hen).reached = -6;
+    Friar::walkTarget = 19;
+    Dialogue::forceSay(Phrase::AboutLove);
+
+    const Bytes image = SaveSlots::slotImage();
+    ASSERT_EQ(image.length, 6446);
+    // clang-format off
+    const std::pair<int32_t, int32_t> ints[] = {
+        {0, 0x01020304}, {16, 4}, {20, 5}, {30, 14}, {34, 0x800}, {FlagsAt + 53, 7}, {WorldAt + 4, 4},
+        {WorldAt + 36, 1}, {DoorsAt + 4, 97}, {DoorsAt + 16 * RecordLength + 98, 262144}, {ObjectsAt - 4, 200},
+        {recordOf(Item::Diamond) + 8, 72}, {HintAt + 8, -1}, {GameAt + 31, 0x7ffef}, {GameAt + 36, 46},
+        {recordOf(Who::Friar) + 36, -34}, {recordOf(Who::Friar) + 49, 64822}, {recordOf(Who::Novice) + 65, 16},
+        {recordOf(Who::Hen) + 77, -6}, {ControlAt + 4, 19}, {DialogueAt + 1, 163}};
+    const std::pair<int32_t, int32_t> bytes[] = {
+        {0, 1}, {24, 1}, {25, 0}, {FlagsAt + 45, 1}, {807, 1}, {DoorsAt + 103, 1}, {DoorsAt + 104, 0},
+        {recordOf(Item::BrunoltsKey) + 96, 1}, {recordOf(Item::BrunoltsKey) + 97, 10}, {ControlAt + 2, 1},
+        {DialogueAt, 1}};
+    // clang-format on
+    for (const auto& [offset, value] : ints)
+        EXPECT_EQ(intAt(image, offset), value) << offset;
+    for (const auto& [offset, value] : bytes)
+        EXPECT_EQ(image[offset], value) << offset;
+    EXPECT_TRUE(std::equal(&image[FlagsAt], &image[WorldAt], &image[FlagsAgainAt]));
+}
+
+TEST_F(Slots, EveryHourOfTheWeekLoadsAndSavesToTheSameBytes) {
+    Story::setEventFlag(Flag::FoundQuillard);
+    Story::setEventFlag(Flag::FoundAssistant);
+    while (!Clock::is(7, Hour::Prime)) {
+        SCOPED_TRACE(Clock::hourOfWeek());
+        Clock::advanceHour();
+        ASSERT_TRUE(runUntil(
+            [] { return Clock::lastHourHandled == Clock::hour && Game::stepDone && Game::viewOriginX > 0; }));
+        frames(400);
+        const Bytes saved = SaveSlots::slotImage();
+        saveAndLoad();
+        ASSERT_TRUE(SaveSlots::slotImage() == saved);
+        ASSERT_EQ(MapGrid::relicHall == RelicHallState::Open, Clock::day >= 6);
+    }
+}
+
+TEST_F(Slots, ASaveTouchesOnlyItsOwnSlot) {
+    PauseMenu::chosenSlot = 6;
+    ASSERT_TRUE(SaveSlots::saveGame());
+    const Bytes store = *SaveSlots::store;
+    EXPECT_EQ(store.length, 7 * 6446);
+    EXPECT_EQ(std::count(&store[0], &store[6 * 6446], 0), 6 * 6446);
+    for (const int32_t slot : {-1, 7}) {
+        PauseMenu::chosenSlot = slot;
+        EXPECT_FALSE(SaveSlots::saveGame());
+    }
+    EXPECT_TRUE(*SaveSlots::store == store);
+}
+
+TEST_F(Slots, ABadSlotIsRefusedAndTheGameGoesOnUntouched) {
+    constexpr int32_t Huge = std::numeric_limits<int32_t>::max();
+    constexpr int32_t Abbot = recordOf(Who::Abbot);
+    constexpr int32_t Player = recordOf(Who::Friar);
+    struct Damage {
+        const char* what;
+        int32_t offset, value;
+    };
+    constexpr Damage Damages[] = {
+        {"oil about to overflow", 0, Huge},
+        {"day 0", 16, 0},
+        {"day 8", 16, 8},
+        {"hour", 20, 7},
+        {"followed", 26, 17},
+        {"chosen", 30, -1},
+        {"jar", WorldAt, 3},
+        {"workshop", WorldAt + 4, 6},
+        {"door's orientation", DoorsAt, 4},
+        {"door moved", DoorsAt + 4, 98},
+        {"poison about to overflow", ObjectsAt - 4, Huge},
+        {"object off the map", recordOf(Item::Book) + 8, 224},
+        {"holder", recordOf(Item::Book) + 94, 17},
+        {"hint", HintAt + 8, Huge},
+        {"camera delay", GameAt + 4, Huge},
+        {"obedience", GameAt + 36, -Huge},
+        {"friar in no room", Player + 4, 8},
+        {"friar dying in a game that goes on", Player + 20, 1},
+        {"orientation", Abbot, -1},
+        {"x", Abbot + 4, 256},
+        {"height without a floor", Abbot + 12, 24},
+        {"sprite row", Abbot + 16, Huge},
+        {"phase", Abbot + 24, 8},
+        {"sprite offset", Abbot + 32, Huge},
+        {"occupancy", Abbot + 40, 0x80},
+        {"place", Abbot + 69, 14},
+        {"character as destination", Abbot + 69, 1017},
+        {"saved destination", Abbot + 73, 1103},
+        {"route position", Abbot + 90, -2},
+        {"walk target", ControlAt + 4, 20},
+        {"phrase", DialogueAt + 1, 164},
+    };
+    ASSERT_TRUE(SaveSlots::saveGame());
+    const Bytes sound = *SaveSlots::store;
+    setHour(3, Hour::None);
+    const Bytes inProgress = SaveSlots::slotImage();
+    const auto expectRefusal = [&](const char* what) {
+        EXPECT_THAT(errorsDuring(load), testing::StartsWith("[ERROR GRAVE] ")) << what;
+        EXPECT_TRUE(SaveSlots::slotImage() == inProgress) << what;
+    };
+
+    for (const Damage& damage : Damages) {
+        *SaveSlots::store = sound;
+        setInt(*SaveSlots::store, damage.offset, damage.value);
+        expectRefusal(damage.what);
+    }
+    *SaveSlots::store = Bytes(std::span(sound.begin(), sound.end() - 1));
+    expectRefusal("a short file");
+    SaveSlots::store.reset();
+    expectRefusal("no file");
+}
+
+TEST_F(Slots, ACharacterOnADetourIsSavedWithHisRealDestination) {
+    Entity& abbot = character(Who::Abbot);
+    abbot.savedDestination = 5;
+    abbot.destination = 9;
+    EXPECT_EQ(intAt(SaveSlots::slotImage(), recordOf(Who::Abbot) + 69), 9);
+    abbot.detourCountdown = 2;
+    EXPECT_EQ(intAt(SaveSlots::slotImage(), recordOf(Who::Abbot) + 69), 5);
+    EXPECT_EQ(abbot.destination, 9);
+}
+
+TEST_F(Slots, AGameSavedAtTheWellStillGetsItsWater) {
+    friar().carried = Item::Bottle;
+    interruptSceneAt({North, 136, 171, 2});
+    EXPECT_EQ(friar().carried, Item::Water);
+}
+
+TEST_F(Slots, AGameSavedDuringTheTalkOfLoveStillReachesTheMorning) {
+    setHour(4, Hour::Night);
+    Story::setEventFlag(Flag::EnteredKitchenByNight);
+    interruptSceneAt({East, 164, 27, 2});
+    EXPECT_TRUE(runUntil([] { return Clock::hour == Hour::Prime; }, 10));
+}
+
+TEST_F(Slots, AGameSavedDuringTheMelodyGivesTheFriarBack) {
+    interruptSceneAt({North, 88, 100, 0});
+}
+
+TEST_F(Slots, AnotherSceneAtTheBedIsNotTakenForTheTalkOfLove) {
+    setHour(5, Hour::Night);
+    Story::setEventFlag(Flag::EnteredKitchenByNight);
+    put(Who::Friar, {East, 164, 27, 2});
+    Story::zoneFired = true;
+    Friar::takeControlFromPlayer();
+    saveAndLoad();
+    EXPECT_EQ(Story::pendingSequence, Story::NoSequence);
+}
+
+TEST_F(Slots, AnHourSavedBeforeItsEventsGetsThemAfterTheLoad) {
+    setHour(4, Hour::Night);
+    Clock::advanceHour();
+    saveAndLoad();
+    steps(2);
+    EXPECT_EQ(MapGrid::baths, BathsState::WithBody);
+}
+
+}  // namespace
