@@ -31,15 +31,6 @@ void putScreen(GifFileType* gif, const Picture& frame, const Palette& palette) {
     require(EGifPutScreenDesc(gif, frame.width(), frame.height(), bitsPerPixel, Clear, &map));
 }
 
-void putEndlessRepeat(GifFileType* gif) {
-    constexpr std::string_view application = "NETSCAPE2.0";
-    constexpr GifByteType forEver[] = {1, 0, 0};
-    require(EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE));
-    require(EGifPutExtensionBlock(gif, application.size(), application.data()));
-    require(EGifPutExtensionBlock(gif, sizeof forEver, forEver));
-    require(EGifPutExtensionTrailer(gif));
-}
-
 /// Pixels that are as they were are left clear, which keeps the file small.
 void putFrame(GifFileType* gif, const Picture& frame, const Picture& previous, int milliseconds) {
     const GraphicsControlBlock control{DISPOSE_DO_NOT, false, milliseconds / 10, Clear};
@@ -71,13 +62,12 @@ Picture readPng(const std::filesystem::path& path, const Palette& palette) {
 }
 
 void writeGif(const std::filesystem::path& path, std::span<const Picture> frames, int millisecondsPerFrame,
-              bool repeats, const Palette& palette) {
+              const Palette& palette) {
     std::vector<uint8_t> bytes;
     GifFileType* gif = EGifOpen(&bytes, appendBytes, nullptr);
     require(gif == nullptr ? GIF_ERROR : GIF_OK);
     EGifSetGifVersion(gif, true);
     putScreen(gif, frames.front(), palette);
-    if (repeats) putEndlessRepeat(gif);
     for (size_t i = 0; i < frames.size(); ++i)
         putFrame(gif, frames[i], i == 0 ? Picture() : frames[i - 1], millisecondsPerFrame);
     require(EGifCloseFile(gif, nullptr));

@@ -9,8 +9,8 @@ namespace tools::illustrations {
 /// Reads a PNG in the nearest colours of the palette.
 Picture readPng(const std::filesystem::path& path, const Palette& palette);
 
-/// Writes an animation that either repeats for ever or rests on its last frame.
+/// Writes an animation that plays once and rests on its last frame.
 void writeGif(const std::filesystem::path& path, std::span<const Picture> frames, int millisecondsPerFrame,
-              bool repeats, const Palette& palette);
+              const Palette& palette);
 
 }  // namespace tools::illustrations

@@ -167,10 +167,9 @@ Shape readShape(const std::string& kind, Command& command, const Picture& canvas
 Shape roughened(const Shape& shape, int size, int reach) {
     const Box box = shape.bounds();
     Shape rough{{box.left - reach, box.top - reach}, Picture(box.width + 2 * reach, box.height + 2 * reach)};
-    const Noise noise{.cell = {size, size}};
     cover(rough, rough.bounds(), [&](int x, int y) {
         const auto push = [&](int seed) {
-            return static_cast<int>(std::lround(reach * noise.clouds(x, y, seed)));
+            return static_cast<int>(std::lround(reach * cloudsAt(x, y, {size, size}, seed)));
         };
         return shape.covers(x + push(1), y + push(2));
     });

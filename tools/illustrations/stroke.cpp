@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "common/outline.h"
+#include "illustrations/noise.h"
 #include "pages/curves.h"
 
 namespace tools::illustrations {
@@ -32,7 +33,6 @@ void Stroke::add(Command& clause) {
         shape_ = roughened(shape_, size, clause.number());
     } else if (name == "drift") {
         drift_ = clause.point();
-        if (!clause.atEnd()) period_ = clause.number();
     } else if (name == "dither") {
         seam_ = clause.number() / 10.0;
     } else if (name == "within") {
@@ -72,28 +72,27 @@ Stroke::Field Stroke::readLight(const std::string& name, Command& clause) const 
 }
 
 Stroke::Field Stroke::readTexture(const std::string& name, Command& clause) const {
-    const Noise noise{clause.point(), period_};
+    const Point cell = clause.point();
     const auto drifting = [this](auto field) -> Field {
         return [field, drift = drift_](int x, int y) { return field(x - drift.x, y - drift.y); };
     };
-    if (name == "grain") return drifting([=](int x, int y) { return noise.clouds(x, y); });
-    if (name == "bricks") return drifting([=](int x, int y) { return masonry(x, y, noise.cell); });
+    if (name == "grain") return drifting([=](int x, int y) { return cloudsAt(x, y, cell); });
+    if (name == "bricks") return drifting([=](int x, int y) { return masonry(x, y, cell); });
     if (name == "specks") {
         return drifting([=](int x, int y) {
-            const double odds = pages::scatter(4, x, (y % noise.period + noise.period) % noise.period) *
-                                noise.cell.x * noise.cell.y;
+            const double odds = pages::scatter(4, x, y) * cell.x * cell.y;
             return std::max(0.0, 1 - odds);
         });
     }
     if (name == "rocks") {
         return drifting([=, this](int x, int y) {
-            const Noise::Stone stone = noise.stoneAt(x + 2 * noise.clouds(x, y), y);
+            const Stone stone = stoneAt(x + 2 * cloudsAt(x, y, cell), y, cell);
             return stone.fromJoint < 0.07 ? -1 : 0.5 * stone.shade + sunward(stone.across, stone.down);
         });
     }
     if (name == "billows") {
         return drifting([=, this](int x, int y) {
-            const Noise::Stone puff = noise.stoneAt(x, y);
+            const Stone puff = stoneAt(x, y, cell);
             return 0.5 + sunward(puff.across, puff.down) -
                    1.6 * (puff.across * puff.across + puff.down * puff.down);
         });
@@ -102,8 +101,8 @@ Stroke::Field Stroke::readTexture(const std::string& name, Command& clause) cons
         // Ridges that fan out from a point, each with a lit and a shaded side: cloth, or a mountain's spurs.
         const Point apex = clause.point();
         return [=](int x, int y) {
-            const double wander = noise.cell.y * Noise{{11, 9}}.clouds(x, y) / 2;
-            const double turn = std::atan2(x - apex.x + wander, y - apex.y) * noise.cell.x / std::numbers::pi;
+            const double wander = cell.y * cloudsAt(x, y, {11, 9}) / 2;
+            const double turn = std::atan2(x - apex.x + wander, y - apex.y) * cell.x / std::numbers::pi;
             const double phase = turn + 0.5 * std::sin(turn * 2.3 + apex.x);
             return 1 - 2 * (phase - std::floor(phase));
         };

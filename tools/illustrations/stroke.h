@@ -4,7 +4,6 @@
 #include <span>
 
 #include "illustrations/glazes.h"
-#include "illustrations/noise.h"
 #include "illustrations/shape.h"
 
 namespace tools::illustrations {
@@ -38,7 +37,6 @@ private:
     Point sun_;
     std::vector<Term> terms_;
     Point drift_;
-    int period_ = Noise{}.period;
     /// How much of each band is dithered into its neighbours.
     double seam_ = 0;
     bool withinPainted_ = false;

@@ -11,6 +11,10 @@ std::filesystem::path besideLayout(Command& command) {
     return std::filesystem::path(command.line().file).replace_filename(command.word());
 }
 
+Arguments remainingWords(Command& command) {
+    return command.atEnd() ? Arguments() : command.rest(&Command::word);
+}
+
 void requireEnd(const Command& command) {
     if (!command.atEnd()) command.line().fail("too many words");
 }
@@ -27,16 +31,16 @@ Studio::Studio(const Palette& palette, const std::filesystem::path& lettersFolde
       glazes_(palette) {}
 
 void Studio::run(const std::filesystem::path& layout) {
-    Lines* scene = nullptr;
+    Lines* recording = nullptr;
     for (const SourceLine& line : readSource(layout)) {
         const std::vector<std::string> words = line.words();
         if (words.front() == "scene") {
             if (scenes_.contains(words.back())) line.fail("a second scene named " + words.back());
-            scene = &scenes_[words.back()];
+            recording = &scenes_[words.back()];
         } else if (words.front() == "end") {
-            scene = nullptr;
-        } else if (scene != nullptr) {
-            scene->push_back(line);
+            recording = nullptr;
+        } else if (recording != nullptr) {
+            recording->push_back(line);
         } else {
             perform({&line, 1}, {});
         }
@@ -92,7 +96,8 @@ bool Studio::direct(const std::string& verb, Command& command) {
     } else if (verb == "sun") {
         sun_ = command.point();
     } else if (verb == "play") {
-        play(command);
+        const Lines& lines = scene(command);
+        perform(lines, remainingWords(command));
     } else if (verb == "film") {
         film(command);
     } else if (verb == "caption") {
@@ -121,25 +126,24 @@ bool Studio::paint(const std::string& kind, Command& command, Lines clauses) {
     return true;
 }
 
-void Studio::play(Command& command) {
+const Studio::Lines& Studio::scene(Command& command) const {
     const std::string name = command.word();
     if (!scenes_.contains(name)) command.line().fail("no scene named " + name);
-    perform(scenes_[name], command.atEnd() ? Arguments() : command.rest(&Command::word));
+    return scenes_.at(name);
 }
 
 void Studio::film(Command& command) {
     const std::filesystem::path path = outputFolder_ / command.word();
     std::vector<Picture> frames(command.number());
     const int milliseconds = command.number();
-    const bool repeats = command.word() == "looping";
+    const Lines& lines = scene(command);
+    const Arguments arguments = remainingWords(command);
     for (frame_ = 0; frame_ < std::ssize(frames); ++frame_) {
-        Command scene = command;
-        play(scene);
+        perform(lines, arguments);
         frames[frame_] = workshop_.canvas(command.line());
     }
     frame_ = 0;
-    command.rest(&Command::word);
-    writeGif(path, frames, milliseconds, repeats, palette_);
+    writeGif(path, frames, milliseconds, palette_);
 }
 
 /// The lines of a captions file are a key, a language and one line of text.

@@ -26,7 +26,7 @@ private:
     /// These two answer whether the verb was theirs.
     bool direct(const std::string& verb, Command& command);
     bool paint(const std::string& kind, Command& command, Lines clauses);
-    void play(Command& command);
+    const Lines& scene(Command& command) const;
     void film(Command& command);
     void caption(Command& command);
 
