@@ -1,7 +1,7 @@
 #include "illustrations/shape.h"
 
 #include <cmath>
-#include <set>
+#include <map>
 
 #include "illustrations/noise.h"
 #include "pages/curves.h"
@@ -87,7 +87,9 @@ std::vector<Point> roundedCorners(const std::vector<Point>& corners) {
 }
 
 /// The marks of a broad nib held at 45 degrees, drawn straight from point to point.
-void coverPenStroke(Shape& shape, int breadth, const std::vector<Point>& points) {
+void readPenStroke(Shape& shape, Command& command) {
+    const int breadth = command.number();
+    const std::vector<Point> points = command.rest(&Command::point);
     for (size_t i = 1; i < points.size(); ++i) {
         for (const Knot knot : smoothed({{points[i - 1]}, {points[i]}}, false)) {
             for (int across = 0; across < breadth; ++across)
@@ -122,45 +124,56 @@ Shape polygonShape(std::vector<Point> corners) {
     return shape;
 }
 
+void coverBox(Shape& shape, Box box) {
+    shape.mask.fill(box.left, box.top, box.width, box.height, Covered);
+}
+
+void coverArch(Shape& shape, Box box) {
+    coverOval(shape, {box.left, box.top, box.width, box.width});
+    coverBox(shape, {box.left, box.top + box.width / 2, box.width, box.height - box.width / 2});
+}
+
+template <void (*coverOne)(Shape&, Box)>
+void readBoxes(Shape& shape, Command& command) {
+    for (const Box box : command.rest(&Command::box))
+        coverOne(shape, box);
+}
+
+void readLimb(Shape& shape, Command& command) {
+    for (const auto [at, size] : smoothed(readKnots(command), false))
+        coverOval(shape, {at.x - size / 2, at.y - size / 2, size, size});
+}
+
+void readPines(Shape& shape, Command& command) {
+    for (const Knot pine : readKnots(command))
+        coverPine(shape, pine);
+}
+
+/// The shapes that are marked out on an empty mask as large as the canvas.
+const std::map<std::string, void (*)(Shape&, Command&)> Markers{
+    {"all", [](Shape& shape, Command&) { coverBox(shape, shape.bounds()); }},
+    {"box", readBoxes<coverBox>},
+    {"oval", readBoxes<coverOval>},
+    {"arch", readBoxes<coverArch>},
+    {"line",
+     [](Shape& shape, Command& command) { curve(shape.mask, command.rest(&Command::point), Covered); }},
+    {"limb", readLimb},
+    {"pen", readPenStroke},
+    {"pines", readPines},
+};
+
 }  // namespace
 
 bool isShape(const std::string& kind) {
-    static const std::set<std::string> kinds{"poly", "blob", "painted", "all", "box",  "oval",
-                                             "arch", "line", "limb",    "pen", "pines"};
-    return kinds.contains(kind);
+    return kind == "poly" || kind == "blob" || kind == "painted" || Markers.contains(kind);
 }
 
 Shape readShape(const std::string& kind, Command& command, const Picture& canvas) {
     if (kind == "poly") return polygonShape(command.rest(&Command::point));
     if (kind == "blob") return polygonShape(roundedCorners(command.rest(&Command::point)));
-    if (kind == "painted") return Shape{{}, canvas};
+    if (kind == "painted") return {{}, canvas};
     Shape shape{{}, Picture(canvas.width(), canvas.height())};
-    if (kind == "all") {
-        shape.mask.fill(0, 0, canvas.width(), canvas.height(), Covered);
-    } else if (kind == "box") {
-        for (const Box box : command.rest(&Command::box))
-            shape.mask.fill(box.left, box.top, box.width, box.height, Covered);
-    } else if (kind == "oval") {
-        for (const Box box : command.rest(&Command::box))
-            coverOval(shape, box);
-    } else if (kind == "arch") {
-        for (const Box box : command.rest(&Command::box)) {
-            coverOval(shape, {box.left, box.top, box.width, box.width});
-            shape.mask.fill(box.left, box.top + box.width / 2, box.width, box.height - box.width / 2,
-                            Covered);
-        }
-    } else if (kind == "line") {
-        pages::curve(shape.mask, command.rest(&Command::point), Covered);
-    } else if (kind == "limb") {
-        for (const auto [at, size] : smoothed(readKnots(command), false))
-            coverOval(shape, {at.x - size / 2, at.y - size / 2, size, size});
-    } else if (kind == "pen") {
-        const int breadth = command.number();
-        coverPenStroke(shape, breadth, command.rest(&Command::point));
-    } else if (kind == "pines") {
-        for (const Knot pine : readKnots(command))
-            coverPine(shape, pine);
-    }
+    Markers.at(kind)(shape, command);
     return trimmed(shape);
 }
 

@@ -24,6 +24,20 @@ double masonry(int x, int y, Point block) {
     return pages::scatter(2, along / block.x, course) - 0.5 + (y % block.y == 1 ? 0.3 : 0);
 }
 
+/// Above 0 for about one pixel in every cell.
+double speck(int x, int y, Point cell) {
+    return std::max(0.0, 1 - pages::scatter(4, x, y) * cell.x * cell.y);
+}
+
+/// Uneven ridges that fan out from `apex`, lit on their left: the hang of cloth, or a mountain's spurs.
+double fold(int x, int y, Point apex, int perHalfTurn, int wander) {
+    constexpr Point meander{11, 9};
+    const double across = x - apex.x + wander * cloudsAt(x, y, meander) / 2;
+    const double turn = std::atan2(across, y - apex.y) * perHalfTurn / std::numbers::pi;
+    const double phase = turn + 0.5 * std::sin(turn * 2.3 + apex.x);
+    return 1 - 2 * (phase - std::floor(phase));
+}
+
 }  // namespace
 
 void Stroke::add(Command& clause) {
@@ -78,16 +92,12 @@ Stroke::Field Stroke::readTexture(const std::string& name, Command& clause) cons
     };
     if (name == "grain") return drifting([=](int x, int y) { return cloudsAt(x, y, cell); });
     if (name == "bricks") return drifting([=](int x, int y) { return masonry(x, y, cell); });
-    if (name == "specks") {
-        return drifting([=](int x, int y) {
-            const double odds = pages::scatter(4, x, y) * cell.x * cell.y;
-            return std::max(0.0, 1 - odds);
-        });
-    }
+    if (name == "specks") return drifting([=](int x, int y) { return speck(x, y, cell); });
     if (name == "rocks") {
         return drifting([=, this](int x, int y) {
             const Stone stone = stoneAt(x + 2 * cloudsAt(x, y, cell), y, cell);
-            return stone.fromJoint < 0.07 ? -1 : 0.5 * stone.shade + sunward(stone.across, stone.down);
+            constexpr double crackWidth = 0.07;
+            return stone.fromJoint < crackWidth ? -1 : 0.5 * stone.shade + sunward(stone.across, stone.down);
         });
     }
     if (name == "billows") {
@@ -98,14 +108,7 @@ Stroke::Field Stroke::readTexture(const std::string& name, Command& clause) cons
         });
     }
     if (name == "folds") {
-        // Ridges that fan out from a point, each with a lit and a shaded side: cloth, or a mountain's spurs.
-        const Point apex = clause.point();
-        return [=](int x, int y) {
-            const double wander = cell.y * cloudsAt(x, y, {11, 9}) / 2;
-            const double turn = std::atan2(x - apex.x + wander, y - apex.y) * cell.x / std::numbers::pi;
-            const double phase = turn + 0.5 * std::sin(turn * 2.3 + apex.x);
-            return 1 - 2 * (phase - std::floor(phase));
-        };
+        return [cell, apex = clause.point()](int x, int y) { return fold(x, y, apex, cell.x, cell.y); };
     }
     clause.line().fail("no clause named '" + name + "'");
 }

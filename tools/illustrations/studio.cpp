@@ -90,8 +90,8 @@ bool Studio::direct(const std::string& verb, Command& command) {
         const std::string name = command.word();
         const Point size = command.point();
         workshop_.resume(name, Picture(size.x, size.y));
-    } else if (verb == "copy") {
-        const std::string name = command.word(), source = command.word();
+    } else if (verb == "copy" || verb == "on") {
+        const std::string name = command.word(), source = verb == "on" ? name : command.word();
         workshop_.resume(name, workshop_.motif(source, command));
     } else if (verb == "sun") {
         sun_ = command.point();
