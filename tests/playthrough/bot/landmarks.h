@@ -15,6 +15,8 @@ constexpr Place Graves{West, 89, 89, 0};
 constexpr Place Jar{East, 168, 167, 0};
 constexpr Place Well{North, 136, 168, 2};
 
+constexpr Place Postern{East, 191, 167, 0};
+
 constexpr Place Kitchen{North, 72, 72, 2};
 constexpr Place Oven{East, 58, 52, 2};
 constexpr Place Scullery{East, 88, 42, 0};

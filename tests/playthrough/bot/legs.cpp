@@ -15,6 +15,11 @@ constexpr int32_t Patience = 40;
 
 constexpr Key::Code Arrows[] = {Key::Right, Key::Up, Key::Left, Key::Down};
 
+Avoiding avoidingAfter(int32_t stepsHeldUp) {
+    if (stepsHeldUp < Hindrance) return Avoiding::Standers;
+    return stepsHeldUp < 3 * Hindrance ? Avoiding::Walkers : Avoiding::Novice;
+}
+
 bool takesCommand() {
     return friar().isBetweenSteps() && friar().waitCounter == 0;
 }
@@ -83,8 +88,9 @@ void Legs::follow(const Goal& goal, size_t shortBy) {
     } else if (searchPause > 0) {
         --searchPause;
     } else if (needsNewWay(goal)) {
-        way = findFriarsWay(goal, stepsHeldUp >= Hindrance).value_or(Way());
+        way = findFriarsWay(goal, avoidingAfter(stepsHeldUp)).value_or(Way());
         wayAge = 0;
+        wentRound = stepsHeldUp >= Hindrance;
         if (way.empty()) searchPause = PauseAfterFailedSearch;
     }
 
@@ -101,8 +107,9 @@ void Legs::follow(const Goal& goal, size_t shortBy) {
 
 bool Legs::needsNewWay(const Goal& goal) const {
     if (way.empty()) return true;
-    // The further off a goal that has moved, the longer the old way still serves.
-    if (!goal.accepts(way.back()) && wayAge >= std::ssize(way)) return true;
+    // The longer the way, the longer it serves although its goal, or whoever it goes round, has moved.
+    const bool mayBeStale = wentRound || !goal.accepts(way.back());
+    if (mayBeStale && wayAge >= std::ssize(way) / 2 + (wentRound ? Hindrance : 0)) return true;
     return wayAge >= Hindrance && (stepsHeldUp >= Hindrance || isSomeoneStandingOn(way));
 }
 

@@ -38,6 +38,7 @@ private:
     Way way;
     Stance last{};  ///< The stance from which `way` goes on.
     int32_t wayAge = 0;
+    bool wentRound = false;  ///< The way avoids someone who may walk on.
     int32_t searchPause = 0;
     int32_t stepsHeldUp = 0;
 

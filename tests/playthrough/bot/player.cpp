@@ -35,6 +35,12 @@ std::string numbered(const std::string& text, Name name) {
     return text + " " + std::to_string(numberOf(name));
 }
 
+void approach(Legs& legs, const Entity& other) {
+    constexpr size_t MovesBehind = 5;
+    if (other.destination >= Destination::FirstCharacter) return legs.idle();
+    legs.walk(Goal::within(TalkingDistance, other.position()), other.hasArrived() ? 0 : MovesBehind);
+}
+
 /// An object that has been taken and given away again stays marked as held.
 Condition taken(Item item) {
     return [item] {
@@ -192,16 +198,21 @@ void Player::standAt(const Place& place, const Condition& done) {
 void Player::follow(Who leader, const Condition& done) {
     constexpr size_t MovesBehind = 2;
     run(numbered("following character", leader), done, [&](Legs& his) {
+        if (character(leader).destination == Destination::ToFriar) return his.halt();
         his.walk(Goal::within(TalkingDistance, character(leader).position()), MovesBehind);
     });
 }
 
 void Player::meet(Who who, const Condition& done) {
-    constexpr size_t MovesBehind = 5;
-    const Entity& other = character(who);
-    run(numbered("meeting character", who), done, [&](Legs& his) {
-        if (other.destination >= Destination::FirstCharacter) return his.idle();
-        his.walk(Goal::within(TalkingDistance, other.position()), other.hasArrived() ? 0 : MovesBehind);
+    run(numbered("meeting character", who), done, [&](Legs& his) { approach(his, character(who)); });
+}
+
+void Player::waylay(Who who, const Place& haunt, const Condition& done) {
+    constexpr int32_t Aside = 6;
+    const Position point{haunt.x, haunt.y, haunt.height};
+    run(numbered("waylaying character", who), done, [&](Legs& his) {
+        if (cellsBetween(character(who).position(), point) <= Aside) return approach(his, character(who));
+        his.walk(Goal::within(TalkingDistance, point), Aside);
     });
 }
 

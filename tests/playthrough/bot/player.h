@@ -55,6 +55,8 @@ public:
     void follow(Who leader, const Condition& done);
     /// Goes up to someone whenever he stands still.
     void meet(Who who, const Condition& done);
+    /// The same, but waits near a place on his round until he comes by.
+    void waylay(Who who, const Place& haunt, const Condition& done);
     void take(Item item);
     void haveNoviceTake(Item item);
     void holdKeys(std::initializer_list<Key::Code> keys, const Condition& done);

@@ -54,19 +54,29 @@ void sleep(Player& player) {
     player.standAt(Bed, never());
 }
 
-void stayUntilAbbotLeavesChurch(Player& player) {
-    player.standAt(Stall, [] {
-        const Entity& abbot = character(Who::Abbot);
-        return abbot.destination != Script::Church && abbot.destination != Destination::ToFriar;
-    });
+/// An abbot who has been kept awake would catch the friar on his way. So he is first drawn out of bed, and
+/// then given the slip in the keep, after which he sleeps long enough.
+void stealBackToBed(Player& player) {
+    constexpr int32_t Restless = 250;
+    const auto searches = [] { return character(Who::Abbot).state == Abbot::Searching; };
+    if (friar().x <= Ossuary.x) {
+        player.goTo(Ossuary);
+        player.waitUntil([] { return Friar::playerHasControl; });
+        if (Abbot::waitCounter >= Restless) {
+            player.standAt(Ossuary, searches);
+            player.standAt(Scullery, std::not_fn(searches));
+        }
+    }
+    sleep(player);
+}
+
+void hearAbbotOut(Player& player) {
+    player.standAt(Stall, [] { return character(Who::Abbot).state == Abbot::AtLeisure; });
 }
 
 /// The service is broken off by news of a body.
 void attendChurchThenFollowAbbot(Player& player) {
-    player.standAt(Stall, [] {
-        const Entity& abbot = character(Who::Abbot);
-        return abbot.state >= Abbot::LeadingToTheBody;
-    });
+    player.standAt(Stall, [] { return character(Who::Abbot).state >= Abbot::LeadingToTheBody; });
     player.follow(Who::Abbot, never());
 }
 
@@ -105,7 +115,8 @@ void visitScriptorium(Player& player) {
 void makeInquiries(Player& player) {
     talkTo(player, Who::Glazier, Flag::KnowsOssuaryWay);
     talkTo(player, Who::Cellarer, Flag::PromisedLamp);
-    player.follow(Who::Cellarer, [] { return Objects::object(Item::Lamp).x > Scullery.x; });
+    player.follow(Who::Cellarer,
+                  [] { return Objects::object(Item::Lamp).position() == Objects::LampInKitchen; });
     player.haveNoviceTake(Item::Lamp);
     lookAt(player, Graves, Flag::SawSecondGrave);
     lookAt(player, Jar, Flag::SawStains);
@@ -116,11 +127,11 @@ void makeInquiries(Player& player) {
 
 void goAfterTheBook(Player& player) {
     player.standAt(QuillardsDesk, [] { return !friar().carried.has(Item::Lenses); });
-    sleep(player);
+    stealBackToBed(player);
 }
 
 void takeLibraryKey(Player& player) {
-    stayUntilAbbotLeavesChurch(player);
+    hearAbbotOut(player);
     chatWith(player, Who::ElderFriar, Flag::HeardOfTrumpets);
     chatWith(player, Who::Glazier, Flag::HeardGlaziersFear);
     player.haveNoviceTake(Item::LibraryKey);
@@ -137,12 +148,13 @@ void prowl(Player& player) {
     lookAt(player, HiddenStair, Flag::SawOssuary);
     lookAt(player, InTheLibrary, Flag::BreathedFumes);
     lookAt(player, Kitchen, Flag::EnteredKitchenByNight);
-    sleep(player);
+    stealBackToBed(player);
 }
 
 void getRemedy(Player& player) {
     talkTo(player, Who::Herbalist, Flag::AskedForRemedy);
-    talkTo(player, Who::Brunolt, Flag::GotBottle);
+    // Brunolt takes a short cut that is shut to the friar, so there is no catching up with him.
+    player.waylay(Who::Brunolt, Postern, known(Flag::GotBottle));
     player.standAt(Well, [] { return !friar().carried.has(Item::Bottle); });
     player.standAt(Oven, known(Flag::HeatedWater));
     player.take(Item::Water);
@@ -160,8 +172,7 @@ void prepareForLibrary(Player& player) {
 // The fifth day.
 
 void searchWorkshop(Player& player) {
-    if (!knows(Flag::SawArrest) && friar().x > KeepEastWall && friar().y < 112)
-        stayUntilAbbotLeavesChurch(player);
+    hearAbbotOut(player);
     chatWith(player, Who::ElderFriar, Flag::HeardFarewell);
     player.take(Item::MagneticStone);
     player.take(Item::Gloves);

@@ -19,9 +19,9 @@ using ScreenGrid::ScreenSize;
 constexpr int32_t TurnCost = 1;
 constexpr int32_t StrideCost = 4;
 constexpr int32_t SidlingCost = 12;
-constexpr int32_t PushingTheNoviceCost = 4;
+
 constexpr int32_t WaitingForNoviceCost = 40;
-constexpr int32_t WaitingForSomeoneCost = 160;
+constexpr int32_t WaitingForSomeoneCost = 60;
 
 /// Anyone further off will have moved by the time the friar gets there.
 constexpr int32_t NearEnoughToMatter = 8;
@@ -80,11 +80,10 @@ Orientation leafOf(const Entity& door) {
 class Ground {
 public:
     Ground() {
-        constexpr int32_t LeafLengthOfKind[] = {3, 3, 4, 4, 3, 0};
         for (const Entity& door : Doors::doors) {
             // A door that someone holds open can be slipped through.
             const bool heldOpen = door.open && cellsBetween(door.position(), friar().position()) <= 2;
-            for (int32_t cell = 0; cell < LeafLengthOfKind[door.doorKind]; ++cell)
+            for (int32_t cell = 0; cell < Doors::leafLengths[door.doorKind]; ++cell)
                 leaves[indexOf(ahead(door.position(), heldOpen ? door.orientation : leafOf(door), cell))] =
                     true;
         }
@@ -260,14 +259,13 @@ int32_t cellsBetween(const Position& a, const Position& b) {
     return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
 }
 
-std::optional<Way> findFriarsWay(const Goal& goal, bool heldUp) {
+std::optional<Way> findFriarsWay(const Goal& goal, Avoiding avoiding) {
     const std::vector<Stance> others =
-        bystanders(friar().position(), NearEnoughToMatter, /*walkersToo=*/heldUp);
+        bystanders(friar().position(), NearEnoughToMatter, /*walkersToo=*/avoiding >= Avoiding::Walkers);
     const Stance companion = Stance::of(novice());
     const auto toll = [&](const Stance& from) {
         if (isAnyInTheWay(others, from)) return WaitingForSomeoneCost;
-        if (!isInTheWay(companion, from)) return 0;
-        return heldUp ? WaitingForNoviceCost : PushingTheNoviceCost;
+        return avoiding == Avoiding::Novice && isInTheWay(companion, from) ? WaitingForNoviceCost : 0;
     };
     return Search(goal, toll).from(Stance::of(friar()), /*endWithStride=*/false);
 }

@@ -38,10 +38,12 @@ using Way = std::deque<Stance>;
 /// The greater of the distances in x and in y; very far when the points are on different floors.
 int32_t cellsBetween(const Position& a, const Position& b);
 
-/// The friar's quickest way over the heights as they are now and through the doors that open for him. It goes
-/// round those who stand near him, unless that is far longer than waiting for them. Those who are walking,
-/// and the novice, are trusted to get out of his way until he is `heldUp`.
-std::optional<Way> findFriarsWay(const Goal& goal, bool heldUp);
+/// Whom a way goes round, unless that takes far longer than waiting. Each includes those before. The novice
+/// comes last because he is better pushed: whoever tries to go round him is followed step for step.
+enum class Avoiding { Standers, Walkers, Novice };
+
+/// The friar's quickest way over the heights as they are now, and through the doors that open for him.
+std::optional<Way> findFriarsWay(const Goal& goal, Avoiding avoiding);
 
 /// A way on which the novice can be sent ahead while the friar stands at `friarAt`: it stays near the friar's
 /// screen, touches nobody and ends with a stride, since the novice cannot be made to turn on the spot.
