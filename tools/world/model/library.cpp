@@ -1,5 +1,6 @@
 #include "world/model/library.h"
 
+#include <span>
 #include <stdexcept>
 
 #include "common/drawing.h"
@@ -38,8 +39,11 @@ void Library::addDrawings(const std::filesystem::path& path) {
     const tools::Drawings drawings(path, model_.palette);
     for (const SourceLine& line : tools::readSource(path)) {
         const std::vector<std::string> words = line.words();
-        if (words[0] == "drawing" && !model_.drawings.emplace(words[1], drawings[words[1]]).second)
-            line.fail("another file has a drawing named " + words[1]);
+        if (words[0] != "drawing") continue;
+        for (const std::string& name : std::span(words).subspan(1)) {
+            if (!model_.drawings.emplace(name, drawings[name]).second)
+                line.fail("another file has a drawing named " + name);
+        }
     }
 }
 
