@@ -84,6 +84,22 @@ TEST_F(Light, ATintScalesEveryColourInSinglePrecisionAndIsDecodedOnce) {
     EXPECT_EQ(TintedImages::loadTintedImage(u"sprites.png"), &tinted);
 }
 
+TEST_F(Light, TheRoomLooksAsThoughItsTilesCameFromATintedSheet) {
+    const auto roomPicture = [] {
+        const JImage& room = *Game::roomImage;
+        return JImage::Raster(room.pixels, room.pixels + ViewWidth * ViewHeight);
+    };
+    setHour(2, Hour::None);
+    visit({North, 79, 69, 15});
+    ASSERT_NE(TintedImages::tint, Game::tintDay);
+    const JImage::Raster shown = roomPicture();
+
+    Game::tileSheet = TintedImages::loadTintedImage(u"tiles.png");
+    Game::tileColours = Recolouring();
+    Game::drawScreen();
+    EXPECT_TRUE(roomPicture() == shown);
+}
+
 TEST_F(Light, AMissingPictureIsReportedAndOneWithoutAPaletteRefused) {
     EXPECT_EQ(errorsDuring([] { EXPECT_EQ(TintedImages::loadTintedImage(u"nada.png"), nullptr); }),
               "falta recurso: res/nada.png\n");

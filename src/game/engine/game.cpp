@@ -46,6 +46,7 @@ void loadPictures() {
     Game::shadowImage = loadImage(u"sombra.png");
     Game::spriteSheet = Game::objectSheet = requireImage(u"sprites.png");
     Game::tileSheet = requireImage(u"tiles.png");
+    Game::tileColours = Recolouring();
     ViewFrame::loadImage();
     Dialogue::init();
     ExploredMap::loadImages();

@@ -23,6 +23,23 @@ int32_t firstLayerOf(int32_t column, int32_t row) {
     return (row * View::TileColumns + column) * View::LayerCount;
 }
 
+/// Good until the next call. Null when the sheet has no such tile.
+JImage* tintedTile(int32_t tile) {
+    static JImage picture(View::TileWidth, View::TileHeight, JImage::WithAlpha);
+    const JImage& sheet = checkedDeref(View::tileSheet);
+    const int32_t left = tile & 0xF0;
+    const int32_t top = (tile >> 8) * BandHeight + (tile & 0x0F) * View::TileHeight;
+    if (left + picture.width > sheet.width || top + picture.height > sheet.height) return nullptr;
+
+    picture.drawnInto = true;  // Or the renderer would remember where the last tile was clear.
+    for (ptrdiff_t row = 0; row < View::TileHeight; ++row) {
+        const uint32_t* plain = sheet.pixels + (top + row) * sheet.width + left;
+        std::transform(plain, plain + View::TileWidth, picture.pixels + row * View::TileWidth,
+                       [](uint32_t pixel) { return View::tileColours.pixel(pixel); });
+    }
+    return &picture;
+}
+
 void clipTiles(const Rect& clip) {
     Game& game = *Game::game;
     game.clipX = clip.x;
@@ -157,9 +174,7 @@ void View::drawTile(int32_t x, int32_t y, int32_t tile) {
     JGraphics& graphics = *Game::graphics;
     graphics.setClip(x, y, TileWidth, TileHeight);
     graphics.clipRect(game.clipX, game.clipY, game.clipWidth, game.clipHeight);
-    const int32_t sheetX = tile & 0xF0;
-    const int32_t sheetY = (tile >> 8) * BandHeight + (tile & 0x0F) * TileHeight;
-    graphics.drawImage(tileSheet, x - sheetX, y - sheetY);
+    graphics.drawImage(tintedTile(tile), x, y);
 }
 
 void View::drawTilesOverSprite(const Sprite& sprite, int32_t uLimit, int32_t vLimit) {

@@ -6,6 +6,7 @@
 #include "game/world/entity.h"
 #include "game/world/screen_grid.h"
 #include "game/world/sprite.h"
+#include "game/world/tint.h"
 #include "rt/graphics.h"
 
 /// The part of the picture above the scoreboard, in pixels.
@@ -42,7 +43,9 @@ struct View {
     static inline Table<TileLayer, signed char> screenTiles;
     static inline std::unique_ptr<JImage> roomImage;
     static inline std::unique_ptr<JGraphics> roomGraphics;
+    /// Too large to be decoded and kept in every tint: each tile is recoloured as it is drawn.
     static inline JImage* tileSheet = nullptr;
+    static inline Recolouring tileColours;
 
     /// The first cell under the sprite that is being drawn.
     static inline int32_t overlapCellX = 0;

@@ -45,7 +45,7 @@ Tint chooseTint() {
 void rebuildRoom() {
     if (Tint tint = chooseTint(); tint != TintedImages::tint) {
         TintedImages::tint = std::move(tint);
-        Game::tileSheet = TintedImages::loadTintedImage(u"tiles.png");
+        Game::tileColours = Recolouring(TintedImages::tint);
         Game::spriteSheet = TintedImages::loadTintedImage(u"sprites.png");
         Game::redrawPending = true;
     }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "rt/array.h"
+#include "game/world/tint.h"
 #include "rt/graphics.h"
 #include "rt/streams.h"
 
@@ -27,9 +27,6 @@ struct ScreenFade {
     static void stopFade() { fadeActive = false; }
     static bool isFading() { return fadeRunning; }
 };
-
-/// Factors for red, green and blue.
-using Tint = JArr<float>;
 
 /// Paletted pictures in the light of the hour and the room.
 struct TintedImages {

@@ -36,13 +36,13 @@ uint32_t crc32(const Bytes& png, int32_t begin, int32_t end) {
     return ~crc;
 }
 
-void tintPalette(Bytes& png, const Tint& tint) {
+void tintPalette(Bytes& png, const Recolouring& recolouring) {
     const int32_t type = findPalette(png);
     const int32_t begin = type + WordSize;
     const int32_t end = begin + (byteAt(png, type - 2) << 8 | byteAt(png, type - 1));
     for (int32_t offset = begin; offset < end; ++offset) {
-        const float component = static_cast<float>(byteAt(png, offset)) * tint[(offset - begin) % 3];
-        png[offset] = static_cast<signed char>(static_cast<int32_t>(std::max(component, 0.0F)));
+        const auto plain = static_cast<uint8_t>(png[offset]);
+        png[offset] = static_cast<signed char>(recolouring.component((offset - begin) % 3, plain));
     }
 
     const uint32_t crc = crc32(png, type, end);
@@ -52,10 +52,19 @@ void tintPalette(Bytes& png, const Tint& tint) {
 
 }  // namespace
 
+Recolouring::Recolouring(const Tint& tint) {
+    for (int32_t channel = 0; channel < std::ssize(components); ++channel) {
+        for (int32_t value = 0; value < std::ssize(components[channel]); ++value) {
+            const float product = std::max(static_cast<float>(value) * tint[channel], 0.0F);
+            components[channel][value] = static_cast<uint8_t>(static_cast<int32_t>(product));
+        }
+    }
+}
+
 JImage* TintedImages::loadTintedImage(const jstring& path) {
     const std::unique_ptr<Bytes> png = getResourceBytes(path);
     if (!png) return loadImage(path);  // Which reports it.
-    tintPalette(*png, tint);
+    tintPalette(*png, Recolouring(tint));
     return JImageIcon(png.get()).image;
 }
 
