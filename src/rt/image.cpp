@@ -4,7 +4,6 @@
 #include <new>
 #include <numeric>
 
-#include "rt/console.h"
 #include "rt/graphics.h"
 #include "rt/pixel_rows.h"
 
@@ -46,7 +45,7 @@ JGraphics JImage::getGraphics() {
 
 uint32_t* JImage::currentPixels() {
     if (frames.size() > 1) {
-        const int64_t now = currentTimeMillis();
+        const int64_t now = clock();
         if (startTime < 0) startTime = now;
         pixels = frames[frameAt(now - startTime)].data();
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rt/array.h"
+#include "rt/console.h"
 #include "rt/jstring.h"
 #include "rt/object.h"
 
@@ -27,6 +28,9 @@ public:
     };
     using SpanRows = std::vector<std::vector<Span>>;
 
+    /// What all animations follow, in milliseconds.
+    static inline int64_t (*clock)() = currentTimeMillis;
+
     int32_t width;
     int32_t height;
     int32_t type;
@@ -38,7 +42,7 @@ public:
     std::vector<int32_t> delays;
     /// How many times the animation plays.
     int32_t loopCount = LoopForever;
-    /// The wall clock at the first showing, in milliseconds. Set it to NotStarted to rewind.
+    /// The clock at the first showing. Set it to NotStarted to rewind.
     int64_t startTime = NotStarted;
     /// Set for good once a JGraphics is made on the image.
     bool drawnInto = false;
