@@ -4,8 +4,8 @@
 
 namespace world {
 
-/// Each tint keeps a decoded copy of the sheet, so its size is limited.
-constexpr int MostTiles = 24576;
+/// The game keeps the sheet decoded, at 512 bytes a tile.
+constexpr int MostTiles = 49152;
 
 /// What shows where there is no scenery.
 inline tools::Colour backdropOf(const tools::Palette& palette) {
