@@ -91,7 +91,8 @@ TEST_F(Light, TheRoomLooksAsThoughItsTilesCameFromATintedSheet) {
     };
     setHour(2, Hour::None);
     visit({North, 79, 69, 15});
-    ASSERT_NE(TintedImages::tint, Game::tintDay);
+    frames();
+    ASSERT_FALSE(TintedImages::tint == Game::tintDay);
     const JImage::Raster shown = roomPicture();
 
     Game::tileSheet = TintedImages::loadTintedImage(u"tiles.png");

@@ -107,10 +107,10 @@ TEST_F(RoomView, TheLightFollowsTheHourAndTheRoom) {
 }
 
 TEST_F(RoomView, InTheDarkOnlyTheLampShowsAnything) {
-    const auto litPixels = [](int32_t y0, int32_t y1) {
+    const auto litPixels = [](int32_t y0, int32_t y1, int32_t x1 = 280) {
         int32_t count = 0;
         for (int32_t y = y0; y < y1; ++y) {
-            for (int32_t x = 40; x < 280; ++x)
+            for (int32_t x = 40; x < x1; ++x)
                 count += pixelAt(x, y) != 0 ? 1 : 0;
         }
         return count;
@@ -123,7 +123,7 @@ TEST_F(RoomView, InTheDarkOnlyTheLampShowsAnything) {
     novice().carried = Item::Lamp;
     steps();
     EXPECT_GT(litPixels(70, 110), 1000);
-    EXPECT_EQ(litPixels(24, 28), 0);
+    EXPECT_EQ(litPixels(24, 130, 60), 0);
 }
 
 }  // namespace
