@@ -204,7 +204,8 @@ void MoveCommands::writeMove(Orientation orientation) {
         writeTurnCommands(orientation);
         walker.orientation = orientation;
     }
-    probeStep();
+    // At the very edge of the area the ground is taken to go on as it was.
+    if (!probeStep()) takeStepVector(walker);
     emitStepCommand();
 }
 

@@ -87,9 +87,9 @@ void startSearchAt(Node node) {
     PathSearch::searchStartY = node.y;
 }
 
+/// Also of the area's outermost cells, which a route may cross and `toLocal` refuses.
 Node localCell(int32_t x, int32_t y) {
-    Game::toLocal(x, y);
-    return {Game::localX, Game::localY};
+    return {x - Game::areaOriginX, y - Game::areaOriginY};
 }
 
 Node cellOfCurrent() {
@@ -166,6 +166,23 @@ RouteResult pathOnThisScreen(const Place& place) {
     return PathSearch::pathToCell(cell.x, cell.y);
 }
 
+RouteResult pathBeyond(Orientation side) {
+    Game::loadCharacterArea();
+    markBeyond(side);
+    dropOtherAlternatives();
+    const Offset middle = Game::edgeTargets.row(side);
+    return PathSearch::pathToGoalCells(middle.dx, middle.dy);
+}
+
+/// The nook north of the keep's south-east stair shares its screen with the stair, but not its exits: it is
+/// open to the cemetery alone.
+bool isInNook(const Entity& entity) {
+    constexpr Position Mouth{88, 96, 0};
+    constexpr int32_t Depth = 6;
+    return entity.height == Mouth.height && std::abs(entity.x - Mouth.x) <= 1 && entity.y >= Mouth.y &&
+           entity.y < Mouth.y + Depth;
+}
+
 RouteResult pathToStairs(const Entity& character, bool up) {
     const int32_t floor = Game::floorOf(character.height);
     const int32_t stairs = up ? PathSearch::StairsUp : PathSearch::StairsDown;
@@ -234,6 +251,7 @@ void PathSearch::initSearch() {
 RouteResult PathSearch::pathToCharacter(const Entity& target) {
     if (playerPhase % 2 != 0) return RouteResult::NotNow;
     const Entity& character = *Game::current;
+    if (isInNook(character) && !isInNook(target)) return pathBeyond(North);
     const int32_t floor = Game::floorOf(character.height);
     const int32_t targetFloor = Game::floorOf(target.height);
     if (floor != targetFloor) return pathToStairs(character, targetFloor > floor);
@@ -248,11 +266,7 @@ RouteResult PathSearch::pathToCharacter(const Entity& target) {
 RouteResult PathSearch::pathToScreen(const Entity& character, int32_t floor) {
     mark(exitsOf(screenOf(character), floor), GoalMark);
     if (!searchScreens(floor, GoalMark)) return RouteResult::NoRoute;
-    Game::loadCharacterArea();
-    markBeyond(foundDirection);
-    dropOtherAlternatives();
-    const Offset middle = Game::edgeTargets.row(foundDirection);
-    return pathToGoalCells(middle.dx, middle.dy);
+    return pathBeyond(foundDirection);
 }
 
 RouteResult PathSearch::pathToCell(int32_t x, int32_t y) {
