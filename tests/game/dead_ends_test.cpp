@@ -106,6 +106,21 @@ TEST_F(DeadEnds, BrunoltGivesUpWhenTheFriarBeatsHimToTheBottle) {
     expectErrandDone();
 }
 
+TEST_F(DeadEnds, AFriarWhomBrunoltCannotGetBackToMayGoToMeetHim) {
+    Entity& brunolt = character(Who::Brunolt);
+    askForTheRemedy();
+    cue(Who::Brunolt);
+    closePhrase();
+    brunolt.carried.add(Item::Bottle);
+    cue(Who::Brunolt, 2);
+    ASSERT_EQ(brunolt.destination, Destination::ToFriar);
+    ASSERT_FALSE(Friar::playerHasControl);
+
+    brunolt.blockedCount = 20;
+    cue(Who::Brunolt);
+    EXPECT_TRUE(Friar::playerHasControl);
+}
+
 TEST_F(DeadEnds, TheElderFriarStaysUntilTheEveningOfHisFarewell) {
     setHour(5, Hour::Night);
     cueAndArrive(Who::ElderFriar);

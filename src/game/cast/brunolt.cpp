@@ -54,6 +54,8 @@ void runTheErrand(Entity& self) {
         }
         return;
     case Bringing:
+        // The friar may have been stopped where nobody can get to him.
+        if (self.blockedCount > Stuck) Friar::giveControlToPlayer();
         if (!self.hasArrived()) return;
         Objects::takeObjects(Who::Brunolt, Item::Bottle);
         Objects::giveObjects(Item::Bottle);
