@@ -32,6 +32,16 @@ TEST(Scenery, TheFloorDoesNotCoverTheFarEndOfADoorLeaf) {
     EXPECT_FALSE(screen.covers({18, 12, 0}, 238, 80));
 }
 
+TEST(Scenery, AWallCoversADoorLeafThatSwingsBehindIt) {
+    SmallWorld small(Floor + "wall stone -8:24 0\nopening 4:7 0 9");
+    // The hinge is the doorway's right-hand cell, (u, v) = (18, 12), and the leaf goes on to the upper right.
+    small.model.leaves.push_back({Cells{134, 64, 135, 65}.box(0, 11), North, 3, true});
+    const Screen screen = small.screen("34");
+    Cells{210, 30, 230, 56}.forEach([&](int x, int y) {
+        EXPECT_TRUE(screen.covers({18, 12, 0}, x, y)) << x << ", " << y;
+    });
+}
+
 TEST(Scenery, AWallIsCutDownOnlyWhereItHidesTheFloor) {
     // The east wall is between the camera and the floor; the west wall is behind it.
     const std::string wall =

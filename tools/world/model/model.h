@@ -105,6 +105,15 @@ struct Thing : Placed {
     std::vector<Vec> lights;
 };
 
+/// One of the two positions of a door's leaf. The game draws it, so the scenery only has to cover it.
+struct Leaf {
+    /// The cell of the hinge, up to the leaf's top.
+    Box hinge;
+    Facing pointing = East;
+    int length = 0;
+    bool isOpen = false;
+};
+
 struct Model {
     /// Reads every *.world and *.drawings file in and below `folder`. A mistake throws "file:line: why".
     Model(const std::filesystem::path& folder, const tools::Palette& colours);
@@ -117,6 +126,8 @@ struct Model {
     std::vector<Wall> walls;
     std::vector<Opening> openings;
     std::vector<Thing> things;
+    /// No model file names them: they are among the landmarks.
+    std::vector<Leaf> leaves;
 };
 
 }  // namespace world

@@ -39,4 +39,33 @@ private:
     int left_, top_;
 };
 
+/// The same for a door's leaf. The game gives the whole of it the depth of its hinge.
+class LeafFigure {
+public:
+    explicit LeafFigure(const Leaf& leaf)
+        : box_(leaf.hinge.joined(leaf.hinge.moved(stepTowards(leaf.pointing) * (leaf.length - 1)))),
+          spot_(leaf.hinge.low + (leaf.pointing == South ? Vec{1, 1, 0} : Vec{})),
+          pointing_(leaf.pointing),
+          // One camera shows the altar's open slab well to the side of its cells.
+          pixels_(pixelsOf(box_.grown(leaf.isOpen ? 2 : 0.5))) {}
+
+    Vec spot() const { return spot_; }
+    Cells pixels() const { return pixels_; }
+    bool fills(int x, int y) const { return pixels().contains(x, y); }
+
+    /// A leaf that points towards the camera has its hinge's depth too, so only what stands beyond its tip
+    /// can be drawn over it.
+    bool isBehind(const Sample& sample) const {
+        if (sample.solid == nullptr || sample.point.z < box_.low.z + 0.1) return false;
+        const Vec beyond = sample.point - box_.high;
+        return (pointing_ != South && beyond.x > -0.001) || (pointing_ != East && beyond.y > -0.001);
+    }
+
+private:
+    Box box_;
+    Vec spot_;
+    Facing pointing_;
+    Cells pixels_;
+};
+
 }  // namespace world

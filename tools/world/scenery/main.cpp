@@ -1,6 +1,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "world/plan/landmarks.h"
 #include "world/scenery/preview.h"
 
 namespace world {
@@ -89,13 +90,28 @@ void writeReport(const Model& model, const tools::Arguments& names) {
     report(std::cout, screens, sheet);
 }
 
+std::vector<Leaf> leavesOf(const Landmarks& landmarks) {
+    constexpr int TallestLeaf = 11;
+    std::vector<Leaf> leaves;
+    for (const auto& [screen, needs] : landmarks.screens) {
+        for (const Door& door : needs.doors) {
+            const Box hinge =
+                Cells{door.x, door.y, door.x + 1, door.y + 1}.box(door.height, door.height + TallestLeaf);
+            leaves.push_back({hinge, door.shut, door.length, false});
+            leaves.push_back({hinge, door.open, door.length, true});
+        }
+    }
+    return leaves;
+}
+
 void run(const tools::Arguments& arguments) {
     if (arguments.size() < 2) throw std::runtime_error(Usage);
     const std::filesystem::path content = arguments[0];
     const std::string& command = arguments[1];
     const tools::Arguments rest(arguments.begin() + 2, arguments.end());
     const tools::Palette palette(content / "art/palette.txt");
-    const Model model(content / "world", palette);
+    Model model(content / "world", palette);
+    model.leaves = leavesOf(Landmarks(tools::readSource(content / "world/landmarks.txt")));
     if (command == "bake" && rest.size() == 1)
         bake(model, rest[0]);
     else if (command == "sheet" && !rest.empty())

@@ -9,6 +9,8 @@ namespace {
 
 constexpr size_t MostLights = 8;
 constexpr int HighestKey = 127;
+/// A leaf stays where it is, so one wrong pixel of it shows as much as this many of someone who walks by.
+constexpr size_t LeafWeight = 8;
 constexpr Cells WholeView{0, 0, ViewWidth, ViewHeight};
 
 using Mask = std::bitset<TileWidth * TileHeight>;
@@ -41,10 +43,13 @@ struct Group {
 /// Splits one cell of a painting into layers.
 class Cutter {
 public:
-    Cutter(const Painting& painting, int column, int row, const std::vector<Figure>& figures)
+    Cutter(const Painting& painting, int column, int row, const std::vector<Figure>& figures,
+           const std::vector<Leaf>& leaves)
         : painting_(painting), left_(column * TileWidth), top_(row * TileHeight) {
         for (const Figure& figure : figures)
-            notePasserBy(figure);
+            notePasserBy(figure, 1);
+        for (const Leaf& leaf : leaves)
+            notePasserBy(LeafFigure(leaf), LeafWeight);
         forPixels([&](int index, int x, int y) { notePixel(index, painting.at(x, y)); });
     }
 
@@ -72,6 +77,7 @@ private:
         Vec spot;
         /// His pixels that the scenery should cover.
         Mask hidden;
+        size_t weight = 1;
     };
 
     template <typename Visit>
@@ -80,13 +86,14 @@ private:
             visit(index, left_ + index % TileWidth, top_ + index / TileWidth);
     }
 
-    void notePasserBy(const Figure& figure) {
+    template <typename Outline>
+    void notePasserBy(const Outline& figure, size_t weight) {
         if (figure.pixels().within({left_, top_, left_ + TileWidth, top_ + TileHeight}).empty()) return;
         Mask hidden;
         forPixels([&](int index, int x, int y) {
             hidden[index] = figure.fills(x, y) && figure.isBehind(painting_.at(x, y));
         });
-        if (hidden.any()) passersBy_.push_back({figure.spot(), hidden});
+        if (hidden.any()) passersBy_.push_back({figure.spot(), hidden, weight});
     }
 
     void notePixel(int index, const Sample& sample) {
@@ -110,13 +117,12 @@ private:
     size_t rightlyCovered(const Group& group) const {
         size_t count = 0;
         for (const PasserBy& each : passersBy_)
-            count += group.key.covers(each.spot) ? (each.hidden & group.pixels).count() : 0;
+            count += group.key.covers(each.spot) ? each.weight * (each.hidden & group.pixels).count() : 0;
         return count;
     }
 
     /// Lowers a group's keys as far as the passers-by allow. A door's leaf is several cells long and has the
-    /// keys
-    /// of its hinge, so the floor and the wall further along must not count as being in front of it.
+    /// keys of its hinge, so the floor and the wall further along must not count as being in front of it.
     void relax(Group& group) const {
         const size_t needed = rightlyCovered(group);
         const bool longInU = group.key.u - group.least.u >= group.key.v - group.least.v;
@@ -254,7 +260,7 @@ Screen::Screen(const Model& model, const View& shown) : view(shown) {
     Cells{0, 0, TileColumns, TileRows}.forEach([&](int column, int row) {
         const auto light = lights.find(row * TileColumns + column);
         const bool lit = light != lights.end();
-        cells.push_back(Cutter(painting, column, row, figures).layers(LayersPerCell - lit));
+        cells.push_back(Cutter(painting, column, row, figures, stage.leaves).layers(LayersPerCell - lit));
         if (!lit) return;
         cells.back().push_back({.key = {}, .patch = {}, .tile = light->second.number});
         halos.emplace_back(column * TileWidth + light->second.x, row * TileHeight + light->second.y);

@@ -96,6 +96,8 @@ public:
         const size_t built = stage_.solids.size();
         for (const Thing& thing : model_.things)
             addThing(thing);
+        for (const Leaf& leaf : model_.leaves)
+            addLeaf(leaf);
         for (Solid& solid : std::span(stage_.solids).first(built)) {
             for (const Shape& hollow : hollows_) {
                 if (hollow.box.overlaps(solid.shape.box)) solid.hollows.push_back(hollow);
@@ -291,6 +293,12 @@ private:
             if (isHere(thing, {light, light}) && (place(light).z < ceiling || thing.mounted))
                 stage_.lights.push_back({place(light), &thing});
         }
+    }
+
+    void addLeaf(const Leaf& leaf) {
+        const Box hinge = Box::between(place(leaf.hinge.low), place(leaf.hinge.high));
+        if (hinge.low.z >= 0 && hinge.low.z <= HighestStandingCell - 1)
+            stage_.leaves.push_back({hinge, turned(leaf.pointing, -stage_.camera), leaf.length, leaf.isOpen});
     }
 
     const Model& model_;

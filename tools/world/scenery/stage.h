@@ -46,6 +46,7 @@ struct Stage {
     /// Shapes and decals that recolour the solids, in order.
     std::vector<Solid> paints;
     std::vector<Light> lights;
+    std::vector<Leaf> leaves;
     /// Where a character can stand in the screen's own block, and in sight beyond it.
     std::vector<Vec> ownSpots, otherSpots;
 };
