@@ -61,7 +61,7 @@ const Mistake Mistakes[] = {
     {"NoRoomForALeaf", "block 130 38", "screen 38 (130, 38)", "no room for its leaf"},
     {"RiseOfOne", "ground oak 135:138 100:103 3", "screen 32 ", "a rise of 1"},
     {"BlockedFootOfAFlight", "block 55 110", "screen 28 ", "at both ends"},
-    {"PocketOpenToTheNextScreen", "block 129:134 106\nblock 129 106:117\nblock 133 106:117", "screen 32 ",
+    {"PocketOpenToTheNextScreen", "block 134:139 106\nblock 134 106:117\nblock 138 106:117", "screen 32 ",
      "cut off"},
     {"DoorwayTooNarrow", "block 31 101:104", "screen 11 ", "two cannot pass"},
     {"DoorwayWalledUp", "block 31 101:107", "screen 12 ", "never be reached"},
