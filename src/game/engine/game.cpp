@@ -10,6 +10,7 @@
 #include "presentation/audio/ambience.h"
 #include "presentation/audio/music_manager.h"
 #include "presentation/audio/sounds.h"
+#include "presentation/drawing.h"
 #include "presentation/overlays/clues.h"
 #include "presentation/overlays/halos.h"
 #include "presentation/overlays/scoreboard.h"
@@ -31,12 +32,12 @@ constexpr int32_t BorderWidth = 16;
 constexpr int32_t BorderHeight = 39;
 
 void loadLampPictures() {
-    const JImage* light = LampPictures::lightImage = loadImage(u"luz.png");
-    LampPictures::lightWidth = light != nullptr ? light->width / 2 : 0;
-    LampPictures::lightHeight = light != nullptr ? light->height : 0;
-    const JImage* gauge = LampPictures::lampImage = loadImage(u"lampara.png");
-    LampPictures::lampWidth = gauge != nullptr ? gauge->width : 0;
-    LampPictures::lampHeight = gauge != nullptr ? gauge->height : 0;
+    LampPictures::lightImage = loadImage(u"luz.png");
+    LampPictures::lightWidth = widthOf(LampPictures::lightImage) / 2;
+    LampPictures::lightHeight = heightOf(LampPictures::lightImage);
+    LampPictures::lampImage = loadImage(u"lampara.png");
+    LampPictures::lampWidth = widthOf(LampPictures::lampImage);
+    LampPictures::lampHeight = heightOf(LampPictures::lampImage);
 }
 
 void loadPictures() {

@@ -127,7 +127,7 @@ bool skirtsFlight(Node from, Node to) {
 }
 
 Node screenOf(const Entity& entity) {
-    return {entity.x >> 4, entity.y >> 4};
+    return {gridLine(entity.x), gridLine(entity.y)};
 }
 
 signed char& exitsOf(Node screen, int32_t floor) {

@@ -1,12 +1,13 @@
 #include "game/engine/view.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "game/engine/game.h"
 #include "game/world/doors.h"
 #include "game/world/map_grid.h"
-#include "native/frame.h"
+#include "presentation/drawing.h"
 #include "presentation/overlays/halos.h"
 
 namespace {
@@ -46,10 +47,6 @@ void clipTiles(const Rect& clip) {
     game.clipY = clip.y;
     game.clipWidth = clip.width;
     game.clipHeight = clip.height;
-}
-
-void unclipTiles() {
-    clipTiles({0, 0, PictureWidth, PictureHeight});
 }
 
 /// Draws the first layer of a cell that is in front of the limits, and all the layers above it.
@@ -100,7 +97,7 @@ void placeCharacters() {
 }  // namespace
 
 ScreenGrid::Cell View::viewCell() {
-    return {viewOriginX >> 4, viewOriginY >> 4, Game::floorIndex(viewFloorBase)};
+    return {gridLine(viewOriginX), gridLine(viewOriginY), Game::floorIndex(viewFloorBase)};
 }
 
 bool View::showsScreen(int32_t number) {
@@ -146,16 +143,13 @@ void View::clearScreenTiles() {
 }
 
 void View::clearView() {
-    JGraphics& graphics = *Game::graphics;
-    graphics.setClip(0, 0, ViewWidth, ViewHeight);
-    graphics.color = colorBlack;
-    graphics.fillRect(0, 0, ViewWidth, ViewHeight);
+    clear(*Game::graphics, WholeView);
 }
 
 void View::drawScreen() {
     JGraphics* const previous = std::exchange(Game::graphics, roomGraphics.get());
     Halos::clearLights();
-    unclipTiles();
+    clipTiles(WholePicture);
     for (int32_t row = 0; row < TileRows; ++row) {
         for (int32_t column = 0; column < TileColumns; ++column) {
             drawTile(column * TileWidth, row * TileHeight, BackgroundTile);
@@ -192,11 +186,7 @@ void View::drawTilesOverSprite(const Sprite& sprite, int32_t uLimit, int32_t vLi
             --overlapCellX;
         }
     }
-    if (clip.width > WidestClipped) {
-        unclipTiles();
-    } else {
-        clipTiles(clip);
-    }
+    clipTiles(clip.width > WidestClipped ? WholePicture : clip);
 
     const int32_t endColumn = std::min(overlapCellX + columns, TileColumns);
     const int32_t endRow = std::min(overlapCellY + rows, TileRows);

@@ -9,6 +9,7 @@
 #include "game/story/dialogue.h"
 #include "game/world/map_grid.h"
 #include "presentation/audio/ambience.h"
+#include "presentation/drawing.h"
 #include "presentation/overlays/clues.h"
 #include "presentation/overlays/developer_panel.h"
 #include "presentation/overlays/halos.h"
@@ -19,14 +20,8 @@
 
 namespace {
 
-void clipToView(JGraphics& graphics) {
-    graphics.setClip(0, 0, ViewWidth, ViewHeight);
-}
-
 const Tint& daylight() {
-    constexpr int32_t Underground[] = {Screen::Ossuary, Screen::OssuaryStair, Screen::HiddenStairMiddle,
-                                       Screen::HiddenStairTop};
-    if (std::ranges::count(Underground, Game::currentScreen) != 0) return Game::tintDeep;
+    if (MapGrid::isCryptScreen(Game::currentScreen)) return Game::tintDeep;
     if (Game::showsScreen(Screen::HiddenRoom) || Clock::isAfterDark()) return Game::tintNight;
     return Clock::hour >= Hour::None ? Game::tintEvening : Game::tintDay;
 }
@@ -61,9 +56,7 @@ void lightTheDark() {
     constexpr int32_t InFrontOfAll = 60;
     for (Sprite& sprite : Game::sprites)
         sprite.changed = sprite.changed && !sprite.visible;
-    if (Game::spriteOf(novice()).visible && novice().carried.has(Item::Lamp)) {
-        Game::sprites[Game::LampLightSprite].show(InFrontOfAll);
-    }
+    if (LampPictures::lampIsInView()) Game::sprites[Game::LampLightSprite].show(InFrontOfAll);
 }
 
 /// The indexes of the visible sprites from back to front; among equals, the lower index is in front.
@@ -143,21 +136,19 @@ void drawLampLight(JGraphics& graphics, const Sprite& sprite) {
     const Rect source{(flicker & 1) * light.width, 0, light.width, light.height};
     if ((Game::logicCounter & 2) == 0) flicker ^= 1;
 
-    graphics.color = colorBlack;
     const bool lampIsBehind = Sprite::areaPart(novice()) < Sprite::areaPart(friar());
     if (lampIsBehind && MapGrid::hasPositionVariant(Game::currentScreen)) {
-        graphics.alpha = 0.5F;
-        graphics.fillRect(light.x, light.y, light.width, light.height);
-        graphics.alpha = 1.0F;
+        const Translucent halfCovered(graphics, 0.5F);
+        fill(graphics, light, colorBlack);
     }
     drawFrame(graphics, sprite, LampPictures::lightImage, source);
 
     const int32_t right = light.x + light.width;
     const int32_t bottom = light.y + light.height;
-    graphics.fillRect(0, 0, ViewWidth, light.y);
-    graphics.fillRect(0, light.y, light.x, light.height);
-    graphics.fillRect(right, light.y, ViewWidth - right, light.height);
-    graphics.fillRect(0, bottom, ViewWidth, ViewHeight - bottom);
+    fill(graphics, {0, 0, ViewWidth, light.y}, colorBlack);
+    fill(graphics, {0, light.y, light.x, light.height}, colorBlack);
+    fill(graphics, {right, light.y, ViewWidth - right, light.height}, colorBlack);
+    fill(graphics, {0, bottom, ViewWidth, ViewHeight - bottom}, colorBlack);
 }
 
 void drawSprite(JGraphics& graphics, int32_t index) {
@@ -169,7 +160,7 @@ void drawSprite(JGraphics& graphics, int32_t index) {
     }
 
     findOverlappedCells(sprite);
-    clipToView(graphics);
+    clipTo(graphics, WholeView);
     Game::game->haloDrawn = false;
     if (index < CharacterCount) {
         drawCharacter(graphics, sprite, Game::characters[index]);
@@ -189,7 +180,7 @@ void drawRoom(JGraphics& graphics) {
         Game::clearView();
         return Halos::drawDarkRoomOverlays(graphics);
     }
-    clipToView(graphics);
+    clipTo(graphics, WholeView);
     graphics.drawImage(Game::roomImage.get(), 0, 0);
     for (const int32_t index : visible)
         drawSprite(graphics, index);
@@ -201,10 +192,10 @@ void drawOilGauge(JGraphics& graphics) {
     if (!PauseMenu::showExtras || !novice().carried.has(Item::Lamp) || !Clock::lampLit || Game::screenLit)
         return;
     const int32_t height = LampPictures::lampHeight / 2;
-    graphics.setClip(Corner, Corner, LampPictures::lampWidth - Clock::lampOil / OilPerPixel, height);
-    graphics.drawImage(LampPictures::lampImage, Corner, Corner);
-    graphics.setClip(Corner, Corner, LampPictures::lampWidth, height);
-    graphics.drawImage(LampPictures::lampImage, Corner, Corner - height);
+    const Rect vessel{Corner, Corner, LampPictures::lampWidth, height};
+    const Rect oil{Corner, Corner, vessel.width - Clock::lampOil / OilPerPixel, height};
+    drawCell(graphics, LampPictures::lampImage, 0, 0, oil);
+    drawCell(graphics, LampPictures::lampImage, 0, 1, vessel);
 }
 
 void drawOverlays(JGraphics& graphics) {

@@ -11,6 +11,7 @@
 #include "native/options.h"
 #include "native/platform.h"
 #include "presentation/audio/music_manager.h"
+#include "presentation/drawing.h"
 #include "presentation/screens/explored_map.h"
 #include "presentation/screens/intro.h"
 #include "presentation/screens/parchment.h"
@@ -113,14 +114,14 @@ std::unique_ptr<Window> J_ZE::create(Game& game) {
 void J_ZE::paint(JGraphics& graphics) {
     const bool pictureFillsWindow =
         width == Game::scale * PictureWidth && height == Game::scale * PictureHeight;
-    if (paintsToSkip > 0 || !pictureFillsWindow) clear(graphics);
+    if (paintsToSkip > 0 || !pictureFillsWindow) clear(graphics, {0, 0, width, height});
     if (paintsToSkip > 0) {
         --paintsToSkip;
         return;
     }
 
     if (std::exchange(Keyboard::f1Held, false)) toggleFullscreen();
-    if (!novice().carried.has(Item::MapMaterials)) Game::mapViewOpen = false;
+    if (!ExploredMap::hasMaterials()) Game::mapViewOpen = false;
 
     if (Game::pictureShowRunning) {
         Game::pictureShowRunning = PictureShow::paintPictureShow(graphics);
@@ -134,12 +135,6 @@ void J_ZE::paint(JGraphics& graphics) {
         paintBackBuffer(game->backGraphics);
         show(game->backBuffer, graphics);
     }
-}
-
-void J_ZE::clear(JGraphics& graphics) const {
-    graphics.color = colorBlack;
-    graphics.setClip(0, 0, width, height);
-    graphics.fillRect(0, 0, width, height);
 }
 
 void J_ZE::show(JImage& picture, JGraphics& graphics) const {

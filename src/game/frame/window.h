@@ -43,7 +43,6 @@ struct J_ZE : JLib_JFrame {
     bool setField(const char* key, int32_t value) override;
 
 private:
-    void clear(JGraphics& graphics) const;
     void show(JImage& picture, JGraphics& graphics) const;
     int32_t marginX() const;
     int32_t marginY() const;

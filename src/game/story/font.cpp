@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr int32_t CellSize = 8;
-/// The code of the picture's first cell. The others follow in one row.
-constexpr int32_t FirstCode = u'-';
-
 /// A cell of the picture, and how far down it is drawn.
 struct Stamp {
     int32_t code;
@@ -49,9 +45,11 @@ constexpr Glyph Remapped[] = {
 // clang-format on
 
 void drawStamp(Stamp stamp, int32_t x, int32_t y, JGraphics& graphics) {
-    if (stamp.code < FirstCode && stamp.code != u' ') return;
-    graphics.setClip(x, y + stamp.drop, CellSize, CellSize);
-    graphics.drawImage(Scoreboard::currentFont, x - (stamp.code - FirstCode) * CellSize, y + stamp.drop);
+    constexpr int32_t Size = BitmapFont::CellSize;
+    const int32_t column = stamp.code - BitmapFont::FirstCode;
+    if (column < 0 && stamp.code != u' ') return;
+    graphics.setClip(x, y + stamp.drop, Size, Size);
+    graphics.drawImage(Scoreboard::currentFont, x - column * Size, y + stamp.drop);
 }
 
 }  // namespace

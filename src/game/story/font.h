@@ -7,6 +7,9 @@
 
 /// Text in the 8x8 capitals of `Scoreboard::currentFont`.
 struct BitmapFont {
+    static constexpr int32_t CellSize = 8;
+    /// The code of the picture's first cell. The others follow in one row.
+    static constexpr int32_t FirstCode = u'-';
     /// As an x: centred on the picture.
     static constexpr int32_t Centred = -1;
 

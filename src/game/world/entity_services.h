@@ -45,6 +45,7 @@ struct LampPictures {
     static inline int32_t lampWidth = 0;
     static inline int32_t lampHeight = 0;
 
+    static bool lampIsInView();
     /// Whether the lamp throws a halo, as it does by night in a room that has light of its own.
     static bool lampLightsRoom();
 };

@@ -5,6 +5,7 @@
 #include "game/engine/game.h"
 #include "game/story/clock.h"
 #include "game/world/entity_services.h"
+#include "game/world/objects.h"
 #include "rt/resources.h"
 
 namespace {
@@ -68,8 +69,11 @@ JImage* TintedImages::loadTintedImage(const jstring& path) {
     return JImageIcon(png.get()).image;
 }
 
+bool LampPictures::lampIsInView() {
+    return Game::spriteOf(novice()).visible && Objects::holdsObjects(Who::Novice, Item::Lamp);
+}
+
 bool LampPictures::lampLightsRoom() {
-    const bool lampInView = Game::spriteOf(novice()).visible && novice().carried.has(Item::Lamp);
-    return lampInView && Clock::hour == Hour::Night && Game::screenLit &&
+    return lampIsInView() && Clock::hour == Hour::Night && Game::screenLit &&
            !Game::showsScreen(Screen::FriarsCell) && !Sprite::fireBurning;
 }

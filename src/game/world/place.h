@@ -47,6 +47,11 @@ constexpr int32_t screenOrigin(int32_t coordinate) {
     return coordinate & 0xF0;
 }
 
+/// The column or row of the grid of screens that holds a coordinate.
+constexpr int32_t gridLine(int32_t coordinate) {
+    return coordinate >> 4;
+}
+
 constexpr bool onSameScreen(const Position& a, const Position& b) {
     return screenOrigin(a.x) == screenOrigin(b.x) && screenOrigin(a.y) == screenOrigin(b.y);
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/world/screen_grid.h"
+
 /// The screens that the story or the engine singles out, by number. The index of a screen's first variant
 /// equals its number, so comparing `Game::currentScreen` with one of these also asks for that variant.
 namespace Screen {
@@ -34,7 +36,7 @@ enum Number : int32_t {
     SideChapel = 117,
     Workshop = 118,
     BathsAnteroom = 119,
-    WorkshopStandIn = 121,
+    WorkshopStandIn = ScreenGrid::WorkshopStandIn,
     Baths = 122,
     HiddenStairMiddle = 127,
     HiddenStairTop = 128,
@@ -42,6 +44,6 @@ enum Number : int32_t {
     Storeroom = 132,
     EastWall = 137,
     Postern = 138,
-    OpenMirrorRoom = 140,
+    OpenMirrorRoom = ScreenGrid::MirrorStandIn,
 };
 }  // namespace Screen

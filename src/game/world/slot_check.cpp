@@ -9,6 +9,7 @@
 #include "game/world/save_slots.h"
 #include "game/world/slot_fields.h"
 #include "native/frame.h"
+#include "presentation/overlays/clues.h"
 #include "rt/console.h"
 
 // A slot comes from a file, and the game uses its numbers as indexes and coordinates without another look.
@@ -59,7 +60,7 @@ void skip(JDataInputStream& in, int32_t count) {
 }
 
 ScreenGrid::Cell cellOf(const Entity& entity) {
-    return {entity.x >> 4, entity.y >> 4, Game::floorOf(entity.height)};
+    return {gridLine(entity.x), gridLine(entity.y), Game::floorOf(entity.height)};
 }
 
 /// Those who are out of the story wait in the corner of the grid, where they may still finish a walk.
@@ -128,11 +129,10 @@ void checkObjects(JDataInputStream& in) {
 }
 
 void checkHint(JDataInputStream& in) {
-    constexpr int32_t NoHint = -1;
     constexpr int32_t LastHint = 255;
     const int32_t x = in.readInt();
     const int32_t y = in.readInt();
-    require(upTo(x, PictureWidth) && upTo(y, PictureHeight) && between(in.readInt(), NoHint, LastHint),
+    require(upTo(x, PictureWidth) && upTo(y, PictureHeight) && between(in.readInt(), Clues::NoHint, LastHint),
             "pista");
 }
 

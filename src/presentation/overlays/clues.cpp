@@ -72,9 +72,9 @@ void J_z::paintClueAnimation(JGraphics& graphics) {
 }
 
 void J_z::saveClueState(JDataOutputStream& out) {
-    printingExceptions([&] { writeFields(out, savedFields()); });
+    writeSection(out, savedFields());
 }
 
 void J_z::loadClueState(JDataInputStream& in) {
-    printingExceptions([&] { readFields(in, savedFields()); });
+    readSection(in, savedFields());
 }

@@ -4,16 +4,17 @@
 #include "game/engine/game.h"
 #include "game/engine/required.h"
 #include "game/story/clock.h"
+#include "game/story/font.h"
 #include "game/world/objects.h"
 #include "presentation/drawing.h"
 #include "texts/by_language.h"
 
 namespace {
 
-constexpr int32_t GlyphSize = 8;
+constexpr int32_t GlyphSize = BitmapFont::CellSize;
 
 constexpr Rect DayBox{37, 183, 3 * GlyphSize, GlyphSize};
-constexpr Rect HourBox{4, 197, Scoreboard::HourNameLength* GlyphSize, GlyphSize};
+constexpr Rect HourBox{4, 197, (Scoreboard::HourNameLength * GlyphSize), GlyphSize};
 constexpr Rect ObedienceBar{265, 193, Game::FullObedience, 6};
 
 constexpr uint32_t HourGround = 0xFF275947;
@@ -28,13 +29,12 @@ void drawHourStrip() {
 
 /// Moves the strip's letters one cell to the left, and puts a new one at the end.
 void pushOntoStrip(int32_t code) {
-    constexpr int32_t FirstCodeOfFont = '-';
     constexpr Rect LastCell{HourBox.width - GlyphSize, 0, GlyphSize, GlyphSize};
     JGraphics& strip = *Scoreboard::hourStripGraphics;
     strip.setClip(0, 0, HourBox.width, HourBox.height);
     strip.drawImage(Scoreboard::hourStrip.get(), -GlyphSize, 0);
     fill(strip, LastCell, HourGround);
-    drawCell(strip, Scoreboard::currentFont, code - FirstCodeOfFont, 0, LastCell);
+    drawCell(strip, Scoreboard::currentFont, code - BitmapFont::FirstCode, 0, LastCell);
 }
 
 void drawObedience() {

@@ -1,6 +1,7 @@
 #include "presentation/screens/explored_map.h"
 
 #include "game/engine/game.h"
+#include "game/world/objects.h"
 #include "presentation/drawing.h"
 
 namespace {
@@ -55,9 +56,13 @@ void J_u::resetVisited() {
     visited = JArr<bool>(ScreenGrid::CellCount);
 }
 
+bool J_u::hasMaterials() {
+    return Objects::holdsObjects(Who::Novice, Item::MapMaterials);
+}
+
 void J_u::markVisited(const Entity& character) {
     const int32_t floor = Game::floorOf(character.height);
-    if (!novice().carried.has(Item::MapMaterials)) return;
+    if (!hasMaterials()) return;
     if (floor == LibraryFloor && !friar().carried.has(Item::Compass)) return;
     const int32_t column = character.x / ScreenGrid::ScreenSize;
     const int32_t row = character.y / ScreenGrid::ScreenSize;

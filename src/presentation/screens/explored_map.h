@@ -20,7 +20,9 @@ struct J_u : JObj {
     static void classInit() {}
     static void loadImages();
     static void resetVisited();
-    /// Only with something to draw on; in the library, only with the compass as well.
+    /// Whether the novice has something to draw on.
+    static bool hasMaterials();
+    /// Only with the materials; in the library, only with the compass as well.
     static void markVisited(const Entity& character);
     /// The floor on which `viewer` stands.
     static void paintExploredMap(const Entity& viewer, JGraphics& graphics);
