@@ -52,6 +52,7 @@ bool arePassable(std::initializer_list<int32_t> probedCells) {
 void considerSlide() {
     const auto isTaken = [](int32_t cell) { return Game::probeGrid[cell] > Game::WallHeight; };
     if (isTaken(Game::FarLeft) || isTaken(Game::FarRight)) return;
+    // Beside the two cells ahead: the probe's left and right columns, from the front backwards.
     if (arePassable({0, Game::FarLeft, 4, 8})) Friar::slideCounter = SlideLeft;
     if (arePassable({Game::FarRight, 3, 7, 15})) Friar::slideCounter = SlideRight;
 }

@@ -61,7 +61,7 @@ struct J_Morvek : JObj, View, HeightArea, PathSearch, MoveCommands, Characters, 
     static inline bool gameOver = false;
     static inline bool solved = false;
     static inline Passes doorAccess;  ///< The doors that open at this hour, for those who have their pass.
-    static inline bool noviceFlag = false;
+    static inline bool noviceFlag = false;  ///< Saved, but only ever cleared.
 
     // Drawing.
     static inline JGraphics* graphics = nullptr;

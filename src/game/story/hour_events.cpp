@@ -20,7 +20,8 @@
 
 namespace {
 
-void put(Who who, const Place& place) {
+/// Also drops the walk that he was on.
+void relocate(Who who, const Place& place) {
     Entity::placeCharacter(character(who), place);
     Game::clearCommandsOf(who);
 }
@@ -94,8 +95,8 @@ void elderFriarHasLeft() {
 void gatherAtTheTable(WorkshopState body) {
     MapGrid::setVariantCell181(body);
     Entity::placeCharacter(friar(), {West, 87, 185, 0});
-    put(Who::Herbalist, {West, 87, 183, 0});
-    put(Who::Novice, {North, 85, 187, 0});
+    relocate(Who::Herbalist, {West, 87, 183, 0});
+    relocate(Who::Novice, {North, 85, 187, 0});
     Novice::withheld = true;
     Friar::takeControlFromPlayer();
 }
@@ -115,8 +116,8 @@ void examineAssistant() {
 void openTheWorkshop() {
     if (Abbot::isInExpulsionState()) return;
     Doors::lockDoor7();
-    put(Who::Herbalist, {West, 87, 184, 0});
-    put(Who::Soldier, {West, 87, 182, 0});
+    relocate(Who::Herbalist, {West, 87, 184, 0});
+    relocate(Who::Soldier, {West, 87, 182, 0});
 }
 
 void openTheRelicHall() {
@@ -154,7 +155,7 @@ void buryAssistant() {
 
 /// The accused are not present, so their scripts leave them standing where they are put.
 void accuse(Who who, const Place& place) {
-    put(who, place);
+    relocate(who, place);
     character(who).present = false;
 }
 
@@ -164,7 +165,7 @@ void setUpTheTrial() {
     accuse(Who::Cellarer, {East, 183, 123, 2});
     accuse(Who::Brunolt, {East, 183, 121, 2});
     accuse(Who::Girl, {East, 183, 119, 2});
-    put(Who::Soldier, {North, 179, 125, 2});
+    relocate(Who::Soldier, {North, 179, 125, 2});
     Doors::unlockDoor7();
     MapGrid::setVariantCell181(WorkshopState::HerbalistRemoved);
     Objects::placeObject(Item::Gloves, InTheWorkshop);

@@ -66,7 +66,7 @@ struct J_ZA : JObj {
 
     static inline Shape* currentShape = nullptr;
     static inline Records<Entity> doors;
-    static inline JObj* game = nullptr;
+    static inline JObj* game = nullptr;  ///< Reached only by its key.
 
     static void classInit();
     static void createDoors();

@@ -56,7 +56,7 @@ struct J_b : JObj, ScreenFade, TintedImages, LampPictures, HourEvents, SlotReade
     int32_t routePosition = 0;
     int32_t routeWait = 0;
     bool talking = false;
-    int32_t reserved = 0;
+    int32_t reserved = 0;  ///< Saved, but read by nothing.
 
     // What he has and may do.
     Items carried;

@@ -36,7 +36,7 @@ void beginText(JGraphics& room, JGraphics& back) {
     Parchment::parchmentState = Parchment::Reading;
 }
 
-void putPenDown() {
+void stopWriting() {
     Parchment::parchmentState = Parchment::Idle;
     Sounds::stopSound(Sounds::penClip);
 }
@@ -96,7 +96,7 @@ void endLine() {
 void readCharacter() {
     switch (const int32_t byte = takeByte()) {
     case EndOfText:
-        putPenDown();
+        stopWriting();
         Game::endScreenShown = true;
         break;
     case EndOfPage: endPage(); break;
@@ -146,7 +146,7 @@ bool takeSkipRequest() {
 }
 
 void skipText(JGraphics& back) {
-    putPenDown();
+    stopWriting();
     Game::music->stopAndResetTrack();
     clear(back, WholePicture);
 }
