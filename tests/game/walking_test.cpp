@@ -158,6 +158,21 @@ TEST_F(Walking, TheFriarClimbsAndDescendsFlightsInEveryDirectionAndMode) {
     }
 }
 
+TEST_F(Walking, TurnedAboutOnAFlightByTheMouseHeCanWalkDownAgain) {
+    Game::keyboardControl = false;
+    buildFlight(East);
+    standAt({East, X, Y, 0});
+    press(Key::W);
+    ASSERT_TRUE(runUntil([] { return friar().height == 2; }, 60));
+    release(Key::W);
+    settle();
+
+    click(30, -10, true, 4);
+    ASSERT_EQ(friar().orientation, West);
+    hold(Key::W, 12);
+    EXPECT_EQ(friar().height, 0);
+}
+
 TEST_F(Walking, ScriptedWalkersTakeFlightsInEveryDirectionSeenOrUnseen) {
     for (const Place& watcher : {Place{East, X - 7, Y - 7, 0}, Place{East, 184, 40, 0}}) {
         for (const Orientation up : {East, North, West, South}) {

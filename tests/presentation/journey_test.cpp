@@ -77,6 +77,7 @@ TEST_F(Journey, ASolvedGameLeadsThroughTheLastTaleAndThePictureBackToTheStart) {
     EXPECT_FALSE(isBlack(pixelsOf(*screenImage, WholePicture)));
     tap(Key::Enter);
     EXPECT_EQ(framesUntil([] { return !Game::pictureShowRunning; }), 63);
+    EXPECT_TRUE(isBlack(pixelsOf(*screenImage, WholePicture)));
 
     ASSERT_TRUE(Intro::running);
     skipIntro();

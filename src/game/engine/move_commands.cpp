@@ -306,6 +306,7 @@ void MoveCommands::advancePhase() {
 void MoveCommands::turnCurrent(int32_t quarters) {
     Entity& walker = *Game::current;
     walker.phase = StandingPhase;
+    // After a half turn he faces along a slope, or across it, as before.
     if (walker.onSlope && quarters % HalfTurn != 0) walker.turnedOnSlope = !walker.turnedOnSlope;
     walker.orientation = turned(walker.orientation, quarters);
     Game::updateCurrentSprite();

@@ -72,11 +72,10 @@ bool J_e::paintPictureShow(JGraphics& window) {
     Game::framePeriod = Game::normalPeriod;
     Game::music->updateMusicFade();
     advance();
-    if (!running) return false;
 
     const Rect area{0, 0, Game::frame->width, Game::frame->height};
     clear(window, area);
-    if (state == Loading) return true;
+    if (!running || state == Loading) return running;
     drawPicture(window, area);
     if (state == Closing) drawDarkness(window, area, fadeLevel);
 
