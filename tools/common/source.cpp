@@ -26,6 +26,14 @@ void SourceLine::fail(const std::string& message) const {
     throw std::runtime_error(file + ":" + std::to_string(number) + ": " + message);
 }
 
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::istringstream stream(text);
+    for (std::string part; std::getline(stream, part, separator);)
+        parts.push_back(part);
+    return parts;
+}
+
 std::vector<SourceLine> readSource(const std::filesystem::path& path) {
     std::ifstream file(path);
     if (!file) throw std::runtime_error("cannot read " + path.string());

@@ -23,6 +23,9 @@ struct SourceLine {
     [[noreturn]] void fail(const std::string& message) const;
 };
 
+/// The parts between separators. An empty one at the end is left out.
+std::vector<std::string> split(const std::string& text, char separator);
+
 /// The lines of a text file, without the empty ones and those that begin with '#'.
 std::vector<SourceLine> readSource(const std::filesystem::path& path);
 

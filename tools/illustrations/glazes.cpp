@@ -2,8 +2,6 @@
 
 #include <numeric>
 
-#include "illustrations/wording.h"
-
 namespace tools::illustrations {
 namespace {
 

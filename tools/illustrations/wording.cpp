@@ -1,7 +1,6 @@
 #include "illustrations/wording.h"
 
 #include <cmath>
-#include <sstream>
 
 namespace tools::illustrations {
 namespace {
@@ -35,14 +34,6 @@ std::string wordAt(std::string word, const Arguments& arguments, int frame, cons
 }
 
 }  // namespace
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::istringstream stream(text);
-    for (std::string part; std::getline(stream, part, separator);)
-        parts.push_back(part);
-    return parts;
-}
 
 SourceLine worded(const SourceLine& line, const Arguments& arguments, int frame) {
     SourceLine result{line.file, line.number, ""};

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "common/source.h"
 
 namespace tools::illustrations {
-
-std::vector<std::string> split(const std::string& text, char separator);
 
 /// The line as it reads in one frame of a scene. $1, $2... are the scene's arguments; `a|b|c` takes turns,
 /// a frame each; and `4:10/8:30` is a number that glides from 10 in frame 4 to 30 in frame 8.

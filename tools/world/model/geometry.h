@@ -8,6 +8,9 @@ namespace world {
 /// The engine's orientations, and the sky.
 enum Facing { East, North, West, South, Up };
 
+/// As the files of content/world/ write them.
+constexpr const char* FacingNames[] = {"east", "north", "west", "south", "up"};
+
 constexpr Facing turned(Facing facing, int quarters) {
     return facing == Up ? Up : static_cast<Facing>((facing + quarters) & 3);
 }

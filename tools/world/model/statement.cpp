@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <charconv>
-#include <sstream>
 #include <utility>
 
 namespace world {
@@ -176,9 +175,8 @@ bool Words::flag(const std::string& name) {
 }
 
 std::optional<Facing> Words::facing() {
-    constexpr const char* Names[] = {"east", "north", "west", "south", "up"};
     for (const Facing each : {East, North, West, South, Up}) {
-        if (flag(Names[each])) return each;
+        if (flag(FacingNames[each])) return each;
     }
     return std::nullopt;
 }
@@ -195,8 +193,7 @@ double Words::number(const std::string& key, double otherwise) {
 
 std::vector<double> Words::numbers(const std::string& key) {
     std::vector<double> values;
-    std::istringstream list(option(key).value_or(""));
-    for (std::string item; std::getline(list, item, ',');)
+    for (const std::string& item : tools::split(option(key).value_or(""), ','))
         values.push_back(valueOf(item));
     return values;
 }

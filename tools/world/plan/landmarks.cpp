@@ -7,8 +7,6 @@ namespace {
 
 using tools::SourceLine;
 
-const std::vector<std::string> FacingNames = {"east", "north", "west", "south"};
-
 std::string wordAt(const SourceLine& line, size_t index) {
     const std::vector<std::string> words = line.words();
     if (index >= words.size()) line.fail("the line ends too early");
@@ -24,9 +22,10 @@ Spot spotAt(const SourceLine& line, size_t index) {
 }
 
 Facing facingNamed(const std::string& name, const SourceLine& line) {
-    const auto found = std::ranges::find(FacingNames, name);
-    if (found == FacingNames.end()) line.fail(name + " is no direction");
-    return static_cast<Facing>(found - FacingNames.begin());
+    for (const Facing facing : Compass) {
+        if (name == FacingNames[facing]) return facing;
+    }
+    line.fail(name + " is no direction");
 }
 
 ScreenNeeds readWays(const SourceLine& line) {
@@ -88,10 +87,6 @@ Landmarks::Landmarks(const std::vector<SourceLine>& lines) {
             if (kind == "stand" && !std::exchange(started, true)) start = current->stands.back();
         }
     }
-}
-
-const std::string& nameOf(Facing facing) {
-    return FacingNames.at(facing);
 }
 
 }  // namespace world

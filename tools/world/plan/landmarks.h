@@ -43,6 +43,4 @@ struct Landmarks {
     Spot start;
 };
 
-const std::string& nameOf(Facing facing);
-
 }  // namespace world

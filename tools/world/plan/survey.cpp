@@ -180,7 +180,7 @@ private:
             if (wanted && !points.empty()) ways[name] = points;
         };
         for (const Facing side : Compass)
-            check(nameOf(side), crossings(side), needs_.openSides.contains(side),
+            check(FacingNames[side], crossings(side), needs_.openSides.contains(side),
                   needs_.gates.contains(side));
         check("up", stairsTo(WayUp), needs_.stairsUp, false);
         check("down", stairsTo(WayDown), needs_.stairsDown, false);
