@@ -26,6 +26,19 @@ void encode(const std::filesystem::path& path, int width, int height, const void
 
 }  // namespace
 
+TranslucentPicture readPng(const std::filesystem::path& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const bool opened = png_image_begin_read_from_file(&image, path.c_str()) != 0;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<Rgba> pixels(image.width * image.height);
+    if (!opened || png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
+    return rasterOf(width, height, [&](int x, int y) { return pixels[y * width + x]; });
+}
+
 void writePng(const std::filesystem::path& path, const Picture& picture, const Palette& palette) {
     encode(path, picture.width(), picture.height(), picture.pixels().data(), palette.colours());
 }

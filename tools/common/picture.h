@@ -60,6 +60,19 @@ using Picture = Raster<Colour>;
 /// For the few pictures that need partial transparency.
 using TranslucentPicture = Raster<Rgba>;
 
+/// A picture whose pixels are `pixelAt(x, y)`.
+template <typename PixelAt>
+auto rasterOf(int width, int height, PixelAt pixelAt) {
+    Raster<decltype(pixelAt(0, 0))> raster(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            raster.set(x, y, pixelAt(x, y));
+    }
+    return raster;
+}
+
+TranslucentPicture readPng(const std::filesystem::path& path);
+
 /// Writes a paletted PNG, the kind that the game can tint.
 void writePng(const std::filesystem::path& path, const Picture& picture, const Palette& palette);
 void writePng(const std::filesystem::path& path, const TranslucentPicture& picture);

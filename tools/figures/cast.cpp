@@ -60,14 +60,11 @@ private:
                      line.toInt(place.substr(comma + 1))};
     }
 
-    Picture dyed(Picture picture) const {
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                const auto found = dyes_.find(picture.at(x, y));
-                if (found != dyes_.end()) picture.set(x, y, found->second);
-            }
-        }
-        return picture;
+    Picture dyed(const Picture& picture) const {
+        return rasterOf(picture.width(), picture.height(), [&](int x, int y) {
+            const auto found = dyes_.find(picture.at(x, y));
+            return found == dyes_.end() ? picture.at(x, y) : found->second;
+        });
     }
 
     const Palette& palette_;

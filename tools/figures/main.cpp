@@ -46,15 +46,11 @@ public:
 
     TranslucentPicture shadow() const {
         const Picture& shape = objects_["shadow"];
-        TranslucentPicture picture(shape.width(), shape.height());
-        for (int y = 0; y < shape.height(); ++y) {
-            for (int x = 0; x < shape.width(); ++x) {
-                Rgba colour = palette_.colours()[shape.at(x, y)];
-                colour.alpha = shape.at(x, y) == Clear ? 0 : ShadowAlpha;
-                picture.set(x, y, colour);
-            }
-        }
-        return picture;
+        return rasterOf(shape.width(), shape.height(), [&](int x, int y) {
+            Rgba colour = palette_.colours()[shape.at(x, y)];
+            colour.alpha = shape.at(x, y) == Clear ? 0 : ShadowAlpha;
+            return colour;
+        });
     }
 
 private:

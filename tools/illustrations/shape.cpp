@@ -3,8 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "illustrations/noise.h"
-#include "pages/curves.h"
+#include "illustrations/patterns.h"
 
 namespace tools::illustrations {
 namespace {
@@ -66,8 +65,7 @@ std::vector<Knot> smoothed(const std::vector<Knot>& knots, bool closed) {
         const int steps = 1 + 2 * std::max(std::abs(c.at.x - b.at.x), std::abs(c.at.y - b.at.y));
         for (int step = 0; step <= steps; ++step) {
             const double t = 1.0 * step / steps;
-            line.push_back({{pages::spline(a.at.x, b.at.x, c.at.x, d.at.x, t),
-                             pages::spline(a.at.y, b.at.y, c.at.y, d.at.y, t)},
+            line.push_back({spline(a.at, b.at, c.at, d.at, t),
                             static_cast<int>(std::lround(std::lerp(b.size, c.size, t)))});
         }
     }

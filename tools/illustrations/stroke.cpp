@@ -1,11 +1,9 @@
 #include "illustrations/stroke.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "common/outline.h"
-#include "illustrations/noise.h"
-#include "pages/curves.h"
+#include "illustrations/patterns.h"
 
 namespace tools::illustrations {
 namespace {
@@ -14,28 +12,6 @@ namespace {
 double ditherAt(int x, int y) {
     constexpr int order[2][2] = {{0, 2}, {3, 1}};
     return (order[y & 1][x & 1] + 0.5) / 4 - 0.5;
-}
-
-/// Courses of blocks: -1 in the joints, and each block a little lighter or darker than the next.
-double masonry(int x, int y, Point block) {
-    const int course = y / block.y;
-    const int along = x + static_cast<int>(pages::scatter(1, 0, course) * block.x / 3) + course * block.x / 2;
-    if (y % block.y == 0 || along % block.x == 0) return -1;
-    return pages::scatter(2, along / block.x, course) - 0.5 + (y % block.y == 1 ? 0.3 : 0);
-}
-
-/// Above 0 for about one pixel in every cell.
-double speck(int x, int y, Point cell) {
-    return std::max(0.0, 1 - pages::scatter(4, x, y) * cell.x * cell.y);
-}
-
-/// Uneven ridges that fan out from `apex`, lit on their left: the hang of cloth, or a mountain's spurs.
-double fold(int x, int y, Point apex, int perHalfTurn, int wander) {
-    constexpr Point meander{11, 9};
-    const double across = x - apex.x + wander * cloudsAt(x, y, meander) / 2;
-    const double turn = std::atan2(across, y - apex.y) * perHalfTurn / std::numbers::pi;
-    const double phase = turn + 0.5 * std::sin(turn * 2.3 + apex.x);
-    return 1 - 2 * (phase - std::floor(phase));
 }
 
 }  // namespace

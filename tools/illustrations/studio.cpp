@@ -1,22 +1,19 @@
 #include "illustrations/studio.h"
 
-#include "illustrations/picture_files.h"
+#include "illustrations/gif.h"
 #include "illustrations/stroke.h"
 #include "illustrations/wording.h"
 
 namespace tools::illustrations {
 namespace {
 
-std::filesystem::path besideLayout(Command& command) {
-    return std::filesystem::path(command.line().file).replace_filename(command.word());
-}
-
 Arguments remainingWords(Command& command) {
     return command.atEnd() ? Arguments() : command.rest(&Command::word);
 }
 
-void requireEnd(const Command& command) {
-    if (!command.atEnd()) command.line().fail("too many words");
+Picture inNearestColours(const TranslucentPicture& picture, const Palette& palette) {
+    return rasterOf(picture.width(), picture.height(),
+                    [&](int x, int y) { return nearestColour(palette, picture.at(x, y)); });
 }
 
 }  // namespace
@@ -72,20 +69,20 @@ void Studio::carryOut(const SourceLine& line) {
     if (verb == "paint") {
         paints_[command.word()] = clauses;
     } else if (direct(verb, command) || paint(verb, command, {clauses.begin() + 1, clauses.end()})) {
-        requireEnd(command);
+        command.finish();
     } else {
         Command whole(line, palette_);
         workshop_.carryOut(whole);
-        requireEnd(whole);
+        whole.finish();
     }
 }
 
 bool Studio::direct(const std::string& verb, Command& command) {
     if (verb == "include") {
-        run(besideLayout(command));
+        run(command.file());
     } else if (verb == "load") {
         const std::string name = command.word();
-        workshop_.resume(name, readPng(outputFolder_ / command.word(), palette_));
+        workshop_.resume(name, inNearestColours(readPng(outputFolder_ / command.word()), palette_));
     } else if (verb == "layer") {
         const std::string name = command.word();
         const Point size = command.point();
@@ -120,7 +117,7 @@ bool Studio::paint(const std::string& kind, Command& command, Lines clauses) {
     for (const SourceLine& line : clauses) {
         Command clause(line, palette_);
         stroke.add(clause);
-        requireEnd(clause);
+        clause.finish();
     }
     stroke.lay(canvas, glazes_.read(shades, command.line()));
     return true;
@@ -149,7 +146,7 @@ void Studio::film(Command& command) {
 /// The lines of a captions file are a key, a language and one line of text.
 void Studio::caption(Command& command) {
     Picture& canvas = workshop_.canvas(command.line());
-    const Lines lines = readSource(besideLayout(command));
+    const Lines lines = readSource(command.file());
     const std::string key = command.word(), language = command.word();
     const int firstTop = command.number();
     const Colour ink = command.colour(), capitalInk = command.colour();

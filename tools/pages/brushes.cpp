@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "pages/curves.h"
+#include "common/noise.h"
 
 namespace tools::pages {
 namespace {
@@ -30,21 +30,28 @@ int stretched(int position, int length, int size) {
     return position < size / 2 ? position : std::max(size / 2, size - (length - position));
 }
 
+int spline(int a, int b, int c, int d, double t) {
+    const double offset = t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2;
+    return static_cast<int>(std::lround(b + offset));
+}
+
 }  // namespace
 
+Point spline(Point a, Point b, Point c, Point d, double t) {
+    return {spline(a.x, b.x, c.x, d.x, t), spline(a.y, b.y, c.y, d.y, t)};
+}
+
 void tile(Picture& picture, const Picture& pattern, Box box) {
-    Picture area(box.width, box.height);
-    paintEach(area, [&](int x, int y) { return pattern.at(x % pattern.width(), y % pattern.height()); });
-    picture.stamp(area, box.left, box.top);
+    const auto repeated = [&](int x, int y) { return pattern.at(x % pattern.width(), y % pattern.height()); };
+    picture.stamp(rasterOf(box.width, box.height, repeated), box.left, box.top);
 }
 
 void frame(Picture& picture, const Picture& moulding, Box box) {
-    Picture area(box.width, box.height);
-    paintEach(area, [&](int x, int y) {
+    const auto fitted = [&](int x, int y) {
         return moulding.at(stretched(x, box.width, moulding.width()),
                            stretched(y, box.height, moulding.height()));
-    });
-    picture.stamp(area, box.left, box.top);
+    };
+    picture.stamp(rasterOf(box.width, box.height, fitted), box.left, box.top);
 }
 
 void polygon(Picture& picture, std::span<const Point> corners, Colour colour) {
@@ -72,7 +79,7 @@ void curve(Picture& picture, std::span<const Point> points, Colour colour) {
         const Point d = points[std::min(i + 2, last)];
         for (int step = 0; step <= stepsPerSpan; ++step) {
             const double t = static_cast<double>(step) / stepsPerSpan;
-            const Point next{spline(a.x, b.x, c.x, d.x, t), spline(a.y, b.y, c.y, d.y, t)};
+            const Point next = spline(a, b, c, d, t);
             // A pixel is set only once the line cannot do without it, which leaves no doubled corners.
             if (std::abs(next.x - drawn.x) > 1 || std::abs(next.y - drawn.y) > 1) {
                 drawn = pending;
@@ -82,15 +89,6 @@ void curve(Picture& picture, std::span<const Point> points, Colour colour) {
         }
     }
     picture.set(pending.x, pending.y, colour);
-}
-
-void outline(Picture& picture, Colour colour) {
-    const Picture before = picture;
-    const auto painted = [&](int x, int y) { return before.at(x, y) != Clear; };
-    paintEach(picture, [&](int x, int y) {
-        const bool beside = painted(x - 1, y) || painted(x + 1, y) || painted(x, y - 1) || painted(x, y + 1);
-        return beside && !painted(x, y) ? std::optional(colour) : std::nullopt;
-    });
 }
 
 void glow(Picture& picture, Box box, std::span<const Colour> rings) {

@@ -15,6 +15,9 @@ struct Box {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
+/// The point at `t`, from 0 to 1, of the Catmull-Rom spline between b and c.
+Point spline(Point a, Point b, Point c, Point d, double t);
+
 /// Repeats `pattern` over the box.
 void tile(Picture& picture, const Picture& pattern, Box box);
 /// Stretches `moulding` round the box: its corners stay, and its middle row and column are repeated.
@@ -22,8 +25,6 @@ void frame(Picture& picture, const Picture& moulding, Box box);
 void polygon(Picture& picture, std::span<const Point> corners, Colour colour);
 /// A smooth line, one pixel thick, through the points.
 void curve(Picture& picture, std::span<const Point> points, Colour colour);
-/// Colours the clear pixels that lie beside painted ones.
-void outline(Picture& picture, Colour colour);
 
 /// Fills the box's oval with rings from the centre outwards, chequered where they meet.
 void glow(Picture& picture, Box box, std::span<const Colour> rings);

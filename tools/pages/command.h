@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     Point point() { return {number(), number()}; }
     Box box() { return {number(), number(), number(), number()}; }
 
+    /// The name of a file, counted from the layout's own folder.
+    std::filesystem::path file() { return std::filesystem::path(line_.file).replace_filename(word()); }
+
     Colour colour() {
         const std::string name = word();
         return name == "clear" ? Clear : palette_.colour(name, line_);
@@ -45,6 +49,11 @@ public:
         const size_t sign = setting.find('=');
         if (sign == std::string::npos) line_.fail("no option named '" + setting + "'");
         return {setting.substr(0, sign), setting.substr(sign + 1)};
+    }
+
+    /// Fails if any word has not been read.
+    void finish() const {
+        if (!atEnd()) line_.fail("too many words");
     }
 
 private:

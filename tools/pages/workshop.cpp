@@ -1,32 +1,23 @@
 #include "pages/workshop.h"
 
 #include "common/drawing.h"
+#include "common/outline.h"
 #include "pages/command.h"
 
 namespace tools::pages {
 namespace {
 
-template <typename PixelAt>
-auto generate(int width, int height, PixelAt pixelAt) {
-    Raster<decltype(pixelAt(0, 0))> raster(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-            raster.set(x, y, pixelAt(x, y));
-    }
-    return raster;
-}
-
 Picture altered(const Picture& source, const std::string& option, const Command& command,
                 const Palette& palette) {
     const int width = source.width(), height = source.height();
     if (option == "mirror")
-        return generate(width, height, [&](int x, int y) { return source.at(width - 1 - x, y); });
+        return rasterOf(width, height, [&](int x, int y) { return source.at(width - 1 - x, y); });
     if (option == "flip")
-        return generate(width, height, [&](int x, int y) { return source.at(x, height - 1 - y); });
-    if (option == "turn") return generate(height, width, [&](int x, int y) { return source.at(y, x); });
+        return rasterOf(width, height, [&](int x, int y) { return source.at(x, height - 1 - y); });
+    if (option == "turn") return rasterOf(height, width, [&](int x, int y) { return source.at(y, x); });
     const auto [oldName, newName] = command.sides(option);
     const Ramp from = palette.ramp(oldName, command.line()), to = palette.ramp(newName, command.line());
-    return generate(width, height, [&](int x, int y) {
+    return rasterOf(width, height, [&](int x, int y) {
         const int shade = source.at(x, y) - from.first;
         return shade >= 0 && shade < from.size ? to[shade] : source.at(x, y);
     });
@@ -41,15 +32,14 @@ void Workshop::run(const std::filesystem::path& layout) {
     for (const SourceLine& line : readSource(layout)) {
         Command command(line, palette_);
         carryOut(command);
-        if (!command.atEnd()) line.fail("too many words");
+        command.finish();
     }
 }
 
 void Workshop::carryOut(Command& command) {
     const std::string verb = command.word();
     if (verb == "drawings") {
-        const Drawings drawings(std::filesystem::path(command.line().file).replace_filename(command.word()),
-                                palette_);
+        const Drawings drawings(command.file(), palette_);
         for (const auto& [name, drawing] : drawings.all())
             define(name, drawing, command);
     } else if (verb == "picture") {
@@ -90,7 +80,7 @@ void Workshop::paint(Picture& canvas, const std::string& verb, Command& command)
         const Colour colour = command.colour();
         (verb == "polygon" ? polygon : curve)(canvas, command.rest(&Command::point), colour);
     } else if (verb == "outline") {
-        outline(canvas, command.colour());
+        canvas = outlined(canvas, command.colour());
     } else if (verb == "glow") {
         const Box box = command.box();
         glow(canvas, box, command.rest(&Command::colour));
@@ -127,7 +117,7 @@ void Workshop::save(const Picture& canvas, Command& command) const {
         const auto [colour, opacity] = command.sides(setting);
         colours[palette_.colour(colour, command.line())].alpha = command.line().toInt(opacity);
     }
-    writePng(path, generate(canvas.width(), canvas.height(),
+    writePng(path, rasterOf(canvas.width(), canvas.height(),
                             [&](int x, int y) { return colours[canvas.at(x, y)]; }));
 }
 

@@ -1,12 +1,9 @@
-#include "illustrations/picture_files.h"
+#include "illustrations/gif.h"
 
 #include <gif_lib.h>
-#include <png.h>
 
 #include <array>
 #include <stdexcept>
-
-#include "illustrations/glazes.h"
 
 namespace tools::illustrations {
 namespace {
@@ -45,21 +42,6 @@ void putFrame(GifFileType* gif, const Picture& frame, const Picture& previous, i
 }
 
 }  // namespace
-
-Picture readPng(const std::filesystem::path& path, const Palette& palette) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    const bool opened = png_image_begin_read_from_file(&image, path.c_str()) != 0;
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<Rgba> pixels(image.width * image.height);
-    if (!opened || png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
-        throw std::runtime_error("cannot read " + path.string());
-    }
-    Picture picture(static_cast<int>(image.width), static_cast<int>(image.height));
-    for (int i = 0; i < std::ssize(pixels); ++i)
-        picture.set(i % picture.width(), i / picture.width(), nearestColour(palette, pixels[i]));
-    return picture;
-}
 
 void writeGif(const std::filesystem::path& path, std::span<const Picture> frames, int millisecondsPerFrame,
               const Palette& palette) {

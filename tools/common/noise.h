@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace tools::pages {
+namespace tools {
 
 /// A number from 0 to 1 that depends on nothing but its arguments.
 inline double scatter(uint32_t seed, uint32_t column, uint32_t row) {
@@ -13,8 +13,8 @@ inline double scatter(uint32_t seed, uint32_t column, uint32_t row) {
     return (bits >> 16) / 65535.0;
 }
 
-/// Rolling values from 0 to 1, with a hill or a hollow at every whole x and y. They repeat after `period` in
-/// x.
+/// Rolling values from 0 to 1, with a hill or a hollow at every whole x and y.
+/// They repeat after `period` in x.
 inline double swell(uint32_t seed, double x, double y, int period = INT32_MAX) {
     const auto eased = [](double t) { return t * t * (3 - 2 * t); };
     const int column = static_cast<int>(x), row = static_cast<int>(y);
@@ -25,10 +25,4 @@ inline double swell(uint32_t seed, double x, double y, int period = INT32_MAX) {
     return std::lerp(along(row), along(row + 1), eased(y - row));
 }
 
-/// The Catmull-Rom spline between b and c.
-inline int spline(int a, int b, int c, int d, double t) {
-    const double offset = t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2;
-    return static_cast<int>(std::lround(b + offset));
-}
-
-}  // namespace tools::pages
+}  // namespace tools
