@@ -5,9 +5,8 @@
 #include "common/drawing.h"
 #include "common/outline.h"
 
+namespace tools {
 namespace {
-
-using namespace tools;
 
 constexpr int FaceSize = 20;
 constexpr int FaceColumns = 15;
@@ -44,7 +43,8 @@ void drawFaces(const Arguments& arguments) {
 }
 
 }  // namespace
+}  // namespace tools
 
 int main(int argc, char** argv) {
-    return runTool(argc, argv, drawFaces);
+    return tools::runTool(argc, argv, tools::drawFaces);
 }

@@ -2,10 +2,9 @@
 
 #include "common/drawing.h"
 
-namespace figures {
+namespace tools::figures {
 namespace {
 
-using namespace tools;
 using Words = std::vector<std::string>;
 
 const std::map<std::string, Motion> Motions{{"body", Motion::Body},        {"hem", Motion::Hem},
@@ -84,4 +83,4 @@ Cast readCast(const std::filesystem::path& folder, const Palette& palette) {
     return reader.cast();
 }
 
-}  // namespace figures
+}  // namespace tools::figures

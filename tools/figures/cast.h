@@ -6,11 +6,11 @@
 
 #include "figures/puppet.h"
 
-namespace figures {
+namespace tools::figures {
 
 using Cast = std::map<std::string, Puppet>;
 
 /// Builds the puppets that cast.txt in `folder` describes; that file explains its own format.
-Cast readCast(const std::filesystem::path& folder, const tools::Palette& palette);
+Cast readCast(const std::filesystem::path& folder, const Palette& palette);
 
-}  // namespace figures
+}  // namespace tools::figures

@@ -1,10 +1,8 @@
 #include "figures/leaf.h"
 
-namespace figures {
+namespace tools::figures {
 
-using tools::Picture;
-
-Picture standLeaf(const Picture& face, int thickness, const tools::Palette& palette) {
+Picture standLeaf(const Picture& face, int thickness, const Palette& palette) {
     const int width = face.width() + thickness;
     Picture leaf(width, face.height() + width / 2);
     for (int depth = thickness; depth >= 0; --depth) {
@@ -18,4 +16,4 @@ Picture standLeaf(const Picture& face, int thickness, const tools::Palette& pale
     return leaf;
 }
 
-}  // namespace figures
+}  // namespace tools::figures

@@ -2,10 +2,10 @@
 
 #include "common/picture.h"
 
-namespace figures {
+namespace tools::figures {
 
 /// Stands a door's flat face in the isometric view, running down to the right and `thickness` pixels deep.
 /// Its top takes a lighter shade of the face's edge, and its end a darker one.
-tools::Picture standLeaf(const tools::Picture& face, int thickness, const tools::Palette& palette);
+Picture standLeaf(const Picture& face, int thickness, const Palette& palette);
 
-}  // namespace figures
+}  // namespace tools::figures

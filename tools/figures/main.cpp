@@ -7,10 +7,8 @@
 #include "figures/cast.h"
 #include "figures/leaf.h"
 
-namespace figures {
+namespace tools::figures {
 namespace {
-
-using namespace tools;
 
 constexpr int SheetWidth = 324;
 constexpr int SheetHeight = 860;
@@ -98,8 +96,8 @@ void drawFigures(const Arguments& arguments) {
 }
 
 }  // namespace
-}  // namespace figures
+}  // namespace tools::figures
 
 int main(int argc, char** argv) {
-    return tools::runTool(argc, argv, figures::drawFigures);
+    return tools::runTool(argc, argv, tools::figures::drawFigures);
 }

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-namespace figures {
+namespace tools::figures {
 namespace {
-
-using tools::Picture;
 
 /// A moment of the walk, as the near leg has it; the far leg is half a cycle later.
 struct Beat {
@@ -58,7 +56,7 @@ void drawSkirt(Picture& frame, const Piece& skirt, const Beat& beat) {
             const auto colour =
                 skirt.picture.at(rounded(middle + (x - skirt.left - middle - sway) / scale), y);
             // The two lowest rows stay up while the body sinks, or the cloth would hide the feet.
-            if (colour != tools::Clear) frame.set(x, skirt.top + y + (y < rows - 2 ? beat.sink : 0), colour);
+            if (colour != Clear) frame.set(x, skirt.top + y + (y < rows - 2 ? beat.sink : 0), colour);
         }
     }
 }
@@ -90,4 +88,4 @@ Picture pose(const Puppet& puppet, View view, int frame, int height) {
     return picture.cut(1, 1, FrameWidth - 2, height - 2).cut(-1, -1, FrameWidth, height);
 }
 
-}  // namespace figures
+}  // namespace tools::figures

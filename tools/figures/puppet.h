@@ -6,7 +6,7 @@
 
 #include "common/picture.h"
 
-namespace figures {
+namespace tools::figures {
 
 constexpr int FrameWidth = 20;
 constexpr int WalkFrames = 8;
@@ -27,7 +27,7 @@ enum class Motion {
 };
 
 struct Piece {
-    tools::Picture picture;
+    Picture picture;
     int left = 0;
     int top = 0;
 };
@@ -42,6 +42,6 @@ struct Layer {
 using Puppet = std::vector<Layer>;
 
 /// One frame of the walk, without its outline. The puppet stands in frames 0 and 4.
-tools::Picture pose(const Puppet& puppet, View view, int frame, int height);
+Picture pose(const Puppet& puppet, View view, int frame, int height);
 
-}  // namespace figures
+}  // namespace tools::figures

@@ -19,13 +19,13 @@ int appendBytes(GifFileType* gif, const GifByteType* bytes, int count) {
 }
 
 void putScreen(GifFileType* gif, const Picture& frame, const Palette& palette) {
-    constexpr int bitsPerPixel = 8;
-    std::array<GifColorType, 1 << bitsPerPixel> colours{};
+    constexpr int BitsPerPixel = 8;
+    std::array<GifColorType, 1 << BitsPerPixel> colours{};
     std::ranges::transform(palette.colours(), colours.begin(), [](Rgba c) {
         return GifColorType{c.red, c.green, c.blue};
     });
-    const ColorMapObject map{colours.size(), bitsPerPixel, false, colours.data()};
-    require(EGifPutScreenDesc(gif, frame.width(), frame.height(), bitsPerPixel, Clear, &map));
+    const ColorMapObject map{colours.size(), BitsPerPixel, false, colours.data()};
+    require(EGifPutScreenDesc(gif, frame.width(), frame.height(), BitsPerPixel, Clear, &map));
 }
 
 /// Pixels that are as they were are left clear, which keeps the file small.

@@ -51,8 +51,8 @@ double speck(int x, int y, Point cell) {
 }
 
 double fold(int x, int y, Point apex, int perHalfTurn, int wander) {
-    constexpr Point meander{11, 9};
-    const double across = x - apex.x + wander * cloudsAt(x, y, meander) / 2;
+    constexpr Point Meander{11, 9};
+    const double across = x - apex.x + wander * cloudsAt(x, y, Meander) / 2;
     const double turn = std::atan2(across, y - apex.y) * perHalfTurn / std::numbers::pi;
     const double phase = turn + 0.5 * std::sin(turn * 2.3 + apex.x);
     return 1 - 2 * (phase - std::floor(phase));

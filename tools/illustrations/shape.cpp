@@ -43,13 +43,13 @@ void coverOval(Shape& shape, Box box) {
 
 /// Tiers of drooping boughs, each wider than the one above.
 void coverPine(Shape& shape, Knot pine) {
-    constexpr double spread = 0.27, droop = 0.45;
+    constexpr double Spread = 0.27, Droop = 0.45;
     const double tierHeight = 2.5 + pine.size / 14.0;
     const int top = pine.at.y - pine.size;
     cover(shape, {pine.at.x - pine.size, top, 2 * pine.size, pine.size}, [&](int x, int y) {
         const double out = std::abs(x - pine.at.x), down = y - top;
-        const double tier = (down - droop * out) / tierHeight + (x < pine.at.x ? 0 : 0.4);
-        return out <= spread * down * (0.45 + 0.65 * (tier - std::floor(tier)));
+        const double tier = (down - Droop * out) / tierHeight + (x < pine.at.x ? 0 : 0.4);
+        return out <= Spread * down * (0.45 + 0.65 * (tier - std::floor(tier)));
     });
 }
 
@@ -73,13 +73,13 @@ std::vector<Knot> smoothed(const std::vector<Knot>& knots, bool closed) {
 }
 
 std::vector<Point> roundedCorners(const std::vector<Point>& corners) {
-    constexpr size_t stride = 5;
+    constexpr size_t Stride = 5;
     std::vector<Knot> knots;
     for (const Point corner : corners)
         knots.push_back({corner});
     const std::vector<Knot> line = smoothed(knots, true);
     std::vector<Point> points;
-    for (size_t i = 0; i < line.size(); i += stride)
+    for (size_t i = 0; i < line.size(); i += Stride)
         points.push_back(line[i].at);
     return points;
 }

@@ -10,8 +10,8 @@ namespace {
 
 /// The pixel's threshold in an ordered dither, from -0.5 to 0.5.
 double ditherAt(int x, int y) {
-    constexpr int order[2][2] = {{0, 2}, {3, 1}};
-    return (order[y & 1][x & 1] + 0.5) / 4 - 0.5;
+    constexpr int Order[2][2] = {{0, 2}, {3, 1}};
+    return (Order[y & 1][x & 1] + 0.5) / 4 - 0.5;
 }
 
 }  // namespace
@@ -72,8 +72,8 @@ Stroke::Field Stroke::readTexture(const std::string& name, Command& clause) cons
     if (name == "rocks") {
         return drifting([=, this](int x, int y) {
             const Stone stone = stoneAt(x + 2 * cloudsAt(x, y, cell), y, cell);
-            constexpr double crackWidth = 0.07;
-            return stone.fromJoint < crackWidth ? -1 : 0.5 * stone.shade + sunward(stone.across, stone.down);
+            constexpr double CrackWidth = 0.07;
+            return stone.fromJoint < CrackWidth ? -1 : 0.5 * stone.shade + sunward(stone.across, stone.down);
         });
     }
     if (name == "billows") {

@@ -22,9 +22,9 @@ bool isRed(int code) {
 
 /// Whether the writer takes a code beyond ASCII for a glyph, and not for a prefix or an accented letter.
 bool isSpare(int code) {
-    constexpr int prefixesAndAccents[] = {146, 180, 192, 195, 196, 197};
-    constexpr int firstSmallAccent = 224;
-    return code < firstSmallAccent && std::ranges::count(prefixesAndAccents, code) == 0;
+    constexpr int PrefixesAndAccents[] = {146, 180, 192, 195, 196, 197};
+    constexpr int FirstSmallAccent = 224;
+    return code < FirstSmallAccent && std::ranges::count(PrefixesAndAccents, code) == 0;
 }
 
 std::map<std::string, uint8_t> assignCodes(const Face& face) {

@@ -9,12 +9,12 @@ namespace {
 
 /// One row of cells, in the order of their codes.
 Picture fontSheet(const Face& font) {
-    constexpr int cellSize = 8;
-    constexpr char firstCell = '-', lastCell = 't';
-    Picture sheet((lastCell - firstCell + 1) * cellSize, cellSize);
-    for (char code = firstCell; code <= lastCell; ++code) {
+    constexpr int CellSize = 8;
+    constexpr char FirstCell = '-', LastCell = 't';
+    Picture sheet((LastCell - FirstCell + 1) * CellSize, CellSize);
+    for (char code = FirstCell; code <= LastCell; ++code) {
         const std::string cell(1, code);
-        if (font.has(cell)) font.draw(sheet, cell, (code - firstCell) * cellSize, 0);
+        if (font.has(cell)) font.draw(sheet, cell, (code - FirstCell) * CellSize, 0);
     }
     return sheet;
 }

@@ -20,8 +20,8 @@ void paintEach(Picture& picture, Shader shade) {
 
 /// The colour at `level` (a whole number for each colour), with a chequered seam between neighbours.
 Colour banded(std::span<const Colour> colours, double level, int x, int y) {
-    constexpr double seam = 0.18;
-    const int band = static_cast<int>(level + ((x + y) % 2 == 0 ? seam : -seam));
+    constexpr double Seam = 0.18;
+    const int band = static_cast<int>(level + ((x + y) % 2 == 0 ? Seam : -Seam));
     return colours[std::clamp(band, 0, static_cast<int>(colours.size()) - 1)];
 }
 
@@ -70,15 +70,15 @@ void polygon(Picture& picture, std::span<const Point> corners, Colour colour) {
 }
 
 void curve(Picture& picture, std::span<const Point> points, Colour colour) {
-    constexpr int stepsPerSpan = 256;
+    constexpr int StepsPerSpan = 256;
     const int last = static_cast<int>(points.size()) - 1;
     Point drawn = points.front(), pending = drawn;
     picture.set(drawn.x, drawn.y, colour);
     for (int i = 0; i < last; ++i) {
         const Point a = points[std::max(i - 1, 0)], b = points[i], c = points[i + 1];
         const Point d = points[std::min(i + 2, last)];
-        for (int step = 0; step <= stepsPerSpan; ++step) {
-            const double t = static_cast<double>(step) / stepsPerSpan;
+        for (int step = 0; step <= StepsPerSpan; ++step) {
+            const double t = static_cast<double>(step) / StepsPerSpan;
             const Point next = spline(a, b, c, d, t);
             // A pixel is set only once the line cannot do without it, which leaves no doubled corners.
             if (std::abs(next.x - drawn.x) > 1 || std::abs(next.y - drawn.y) > 1) {
@@ -107,8 +107,8 @@ void mist(Picture& picture, uint32_t seed, std::span<const Colour> layers) {
             return swell(seed + count, 1.0 * x * count / picture.width(), y / thickness, count);
         };
         const double density = 0.6 * banks(3, 26) + 0.28 * banks(7, 11) + 0.12 * banks(16, 5);
-        constexpr double thinnest = 0.15, thickest = 0.85;
-        return banded(layers, (density - thinnest) / (thickest - thinnest) * layers.size(), x, y);
+        constexpr double Thinnest = 0.15, Thickest = 0.85;
+        return banded(layers, (density - Thinnest) / (Thickest - Thinnest) * layers.size(), x, y);
     });
 }
 
@@ -117,11 +117,11 @@ void vellum(Picture& picture, uint32_t seed, std::span<const Colour> shades) {
         const auto patches = [&](int size) { return swell(seed + size, 1.0 * x / size, 1.0 * y / size); };
         const double fromSide = std::min(x, picture.width() - 1 - x);
         const double fromEnd = std::min(y, picture.height() - 1 - y);
-        constexpr double cornerCut = 4, nickRarity = 0.84;
-        const double nick = std::max(0.0, patches(3) - nickRarity) * 18;
+        constexpr double CornerCut = 4, NickRarity = 0.84;
+        const double nick = std::max(0.0, patches(3) - NickRarity) * 18;
         const double fraying = 2.2 * patches(23) + 0.9 * patches(6) + nick;
         const double depth =
-            std::min({fromSide, fromEnd, (fromSide + fromEnd - cornerCut) * 0.7}) + 1 - fraying;
+            std::min({fromSide, fromEnd, (fromSide + fromEnd - CornerCut) * 0.7}) + 1 - fraying;
         if (depth < 0) return std::nullopt;
         if (depth < 1) return shades.front();
         // Each shade reaches about twice as far in as the one before it.

@@ -1,3 +1,5 @@
+// Makes an effect, a voice or an ambient loop from its recipe, or finishes the recording of a tune.
+
 #include <stdexcept>
 
 #include "common/source.h"

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 namespace tools::text {
-
 namespace {
 
 constexpr TextView SmallLetters = u"abcdefghijklmnopqrstuvwxyzàáâäçèéêìíîñòóôöùúûüßąćęłńœśźż";

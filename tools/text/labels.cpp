@@ -8,7 +8,6 @@
 #include "texts/text_literals.h"
 
 namespace tools::text {
-
 namespace {
 
 constexpr std::string_view HoursLine = "hoursLine";

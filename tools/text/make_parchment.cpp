@@ -1,4 +1,4 @@
-// make_parchment <palette> <letters folder> <prose.txt> <output>
+// Wraps the prose of a parchment, and writes it in the bytes of the book hand.
 
 #include <stdexcept>
 

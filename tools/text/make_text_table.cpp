@@ -1,4 +1,4 @@
-// make_text_table <language code> <labels.txt> <phrases.txt> <output.cpp>
+// Checks one language's labels and phrases, and writes them as C++.
 
 #include <iomanip>
 #include <sstream>

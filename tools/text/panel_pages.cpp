@@ -4,7 +4,6 @@
 #include <limits>
 
 namespace tools::text {
-
 namespace {
 
 constexpr int PanelLines = 2;

@@ -1,7 +1,6 @@
 #include "text/parchment.h"
 
 namespace tools::text {
-
 namespace {
 
 constexpr std::string_view TurnPage = "---";

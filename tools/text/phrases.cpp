@@ -7,7 +7,6 @@
 #include "texts/text_literals.h"
 
 namespace tools::text {
-
 namespace {
 
 constexpr char16_t Marker = u'@';

@@ -2,8 +2,7 @@
 
 namespace world {
 
-Terrain::Terrain(const Model& model, int storey, const Story& story)
-    : cells_(ScreenGrid::Columns * ScreenGrid::ScreenSize, ScreenGrid::Rows * ScreenGrid::ScreenSize) {
+Terrain::Terrain(const Model& model, int storey, const Story& story) : cells_(WorldWidth, WorldDepth) {
     const auto aboveBase = [&](int height) { return std::clamp(height - baseOf(storey), 0, Impassable); };
     const auto change = [&](const auto& placed, Cells cells, auto edit) {
         if (!placed.isIn(storey, story)) return;

@@ -7,6 +7,9 @@ namespace world {
 /// The highest value of the heights file: nobody gets onto such a cell.
 constexpr int Impassable = 15;
 
+constexpr int WorldWidth = ScreenGrid::Columns * ScreenGrid::ScreenSize;
+constexpr int WorldDepth = ScreenGrid::Rows * ScreenGrid::ScreenSize;
+
 /// One storey cell by cell, at one moment of the story.
 class Terrain {
 public:

@@ -9,8 +9,6 @@ using ScreenGrid::ScreenSize;
 using tools::Colour;
 using tools::Picture;
 
-constexpr Cells WholeWorld{0, 0, ScreenGrid::Columns* ScreenSize, ScreenGrid::Rows* ScreenSize};
-
 /// The map screen finds each storey's plan this far from the last.
 constexpr int PlanWidth = 256;
 /// More shades than any ramp has.
@@ -23,14 +21,14 @@ public:
         : palette_(model.palette), terrain_(model, storey), storey_(storey), scale_(storey == 0 ? 1 : 2) {}
 
     Picture draw(const Landmarks& landmarks) const {
-        Picture plan(WholeWorld.right * scale_, WholeWorld.bottom * scale_);
+        Picture plan(WorldWidth * scale_, WorldDepth * scale_);
         Cells{0, 0, plan.width(), plan.height()}.forEach(
             [&](int x, int y) { plan.set(x, y, colourAt(x, y)); });
         for (const auto& [screen, needs] : landmarks.screens) {
             for (const Door& door : needs.doors)
                 drawDoor(plan, door);
         }
-        return plan.cut(0, storey_ == 0 ? 0 : ScreenSize * scale_, PlanWidth, WholeWorld.bottom);
+        return plan.cut(0, storey_ == 0 ? 0 : ScreenSize * scale_, PlanWidth, WorldDepth);
     }
 
 private:
@@ -85,7 +83,7 @@ Colour surveyedColour(const Terrain::Cell& cell, const tools::Palette& palette) 
 }  // namespace
 
 Picture inkPlans(const Model& model, const Landmarks& landmarks) {
-    Picture plans(PlanWidth * ScreenGrid::Floors, WholeWorld.bottom);
+    Picture plans(PlanWidth * ScreenGrid::Floors, WorldDepth);
     for (int storey = 0; storey < ScreenGrid::Floors; ++storey)
         plans.stamp(Inker(model, storey).draw(landmarks), storey * PlanWidth, 0);
     return plans;
@@ -97,13 +95,13 @@ Picture surveyorsPlan(const Model& model, const std::vector<Area>& areas, const 
     const tools::Palette& palette = model.palette;
     const Terrain terrain(model, storey);
     const Distances reach = Layout(areas, {}).distancesFrom(landmarks.start);
-    Picture plan(WholeWorld.right * Scale, WholeWorld.bottom * Scale);
+    Picture plan(WorldWidth * Scale, WorldDepth * Scale);
     const auto dot = [&](Point at, int radius, const char* colour) {
         plan.fill(at.x * Scale - radius, at.y * Scale - radius, 2 * radius, 2 * radius,
                   palette.colour(colour));
     };
 
-    WholeWorld.forEach([&](int x, int y) {
+    Cells{0, 0, WorldWidth, WorldDepth}.forEach([&](int x, int y) {
         plan.fill(x * Scale, y * Scale, Scale, Scale, surveyedColour(terrain.at(x, y), palette));
         if (x % ScreenSize == 0) plan.fill(x * Scale, y * Scale, 1, Scale, palette.colour("azure.4"));
         if (y % ScreenSize == 0) plan.fill(x * Scale, y * Scale, Scale, 1, palette.colour("azure.4"));

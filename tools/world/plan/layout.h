@@ -17,8 +17,7 @@ public:
 private:
     /// One more than the steps, so that 0 can mean never.
     using Storey = tools::Raster<uint16_t>;
-    std::vector<Storey> storeys_{ScreenGrid::Floors, Storey(ScreenGrid::Columns* ScreenGrid::ScreenSize,
-                                                            ScreenGrid::Rows* ScreenGrid::ScreenSize)};
+    std::vector<Storey> storeys_{ScreenGrid::Floors, Storey(WorldWidth, WorldDepth)};
 };
 
 /// The screens as they are joined at one moment of the story. Door leaves count as open.

@@ -13,7 +13,7 @@ using namespace world;
 
 void bake(const tools::Arguments& arguments) {
     if (arguments.size() != 2 && arguments.size() != 3)
-        throw std::runtime_error("usage: bake_ground_plan CONTENT_FOLDER RES_FOLDER [FOLDER_FOR_PLANS]");
+        throw std::runtime_error("usage: make_ground_plan CONTENT_FOLDER RES_FOLDER [FOLDER_FOR_PLANS]");
     const fs::path content = arguments[0], res = arguments[1];
     const tools::Palette palette(content / "art/palette.txt");
     const Model model(content / "world", palette);
