@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "scenery/small_world.h"
+#include "tools/scenery/small_world.h"
 
 namespace world {
 namespace {

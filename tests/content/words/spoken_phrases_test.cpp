@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "content/words/in_every_language.h"
 #include "game/cast/friar.h"
 #include "game/frame/keyboard.h"
 #include "game/story/dialogue.h"
-#include "words/in_every_language.h"
 
 namespace {
 

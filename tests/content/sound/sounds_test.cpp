@@ -4,7 +4,7 @@
 #include <map>
 #include <numeric>
 
-#include "sound/listening.h"
+#include "content/sound/listening.h"
 #include "support/headless.h"
 
 namespace {

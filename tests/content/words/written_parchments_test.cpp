@@ -1,8 +1,8 @@
 #include <vector>
 
+#include "content/words/in_every_language.h"
 #include "game/frame/keyboard.h"
 #include "presentation/screens/parchment.h"
-#include "words/in_every_language.h"
 
 namespace {
 

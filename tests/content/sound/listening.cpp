@@ -1,4 +1,4 @@
-#include "sound/listening.h"
+#include "content/sound/listening.h"
 
 #include <algorithm>
 #include <cmath>
