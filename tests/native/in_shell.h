@@ -5,6 +5,7 @@
 #include "native/program.h"
 #include "native/test_window.h"
 #include "rt/resources.h"
+#include "support/console_output.h"
 #include "support/scratch_folder.h"
 
 /// Runs the shell, on whichever platform is linked, round a `TestWindow` and in an empty base directory.
@@ -33,10 +34,3 @@ private:
 
     static inline InShell* current = nullptr;
 };
-
-/// What `action` writes to standard error.
-inline std::string errorsOf(const std::function<void()>& action) {
-    testing::internal::CaptureStderr();
-    action();
-    return testing::internal::GetCapturedStderr();
-}

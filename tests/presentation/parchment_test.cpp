@@ -141,20 +141,21 @@ TEST_F(Scribe, AnAccentedLetterIsAPlainGlyphAndOneMark) {
 }
 
 TEST_F(Scribe, WhatCannotBeWrittenIsLeftOutAndSaidOnce) {
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(placesOf("!z\xFF"
-                       "a"),
-              Points({dotOf('a')}));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Caracter: 33\nCaracter: 122\nCaracter: 255\n");
+    const std::string output = outputDuring([&] {
+        EXPECT_EQ(placesOf("!z\xFF"
+                           "a"),
+                  Points({dotOf('a')}));
+    });
+    EXPECT_EQ(output, "Caracter: 33\nCaracter: 122\nCaracter: 255\n");
 
-    testing::internal::CaptureStdout();
-    press(Key::Ctrl);
-    EXPECT_EQ(placesOf("-"), Points({dotOf('-')}));
-    EXPECT_EQ(placesOf("a\xC3"), Points({dotOf('a')}));
-    EXPECT_EQ(placesOf("'\x1A"
-                       "a"),
-              Points());
-    testing::internal::GetCapturedStdout();
+    outputDuring([&] {
+        press(Key::Ctrl);
+        EXPECT_EQ(placesOf("-"), Points({dotOf('-')}));
+        EXPECT_EQ(placesOf("a\xC3"), Points({dotOf('a')}));
+        EXPECT_EQ(placesOf("'\x1A"
+                           "a"),
+                  Points());
+    });
 }
 
 using Tales = Presenting;
@@ -163,14 +164,15 @@ TEST_F(Tales, EveryLetterOfEveryLanguageHasItsGlyph) {
     for (const char* language : {"es", "en", "it", "fr", "de", "pl"}) {
         startPlaying({language});
         press(Key::Ctrl);
-        testing::internal::CaptureStdout();
-        for (const auto begin : {Parchment::startFirstText, Parchment::startFinalText}) {
-            begin();
-            Game::game->backBuffer.suppressDrawing = true;
-            while (Parchment::parchmentState != Parchment::Idle)
-                Parchment::paintParchment(*Game::roomGraphics, *Game::graphics);
-        }
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << language;
+        const std::string output = outputDuring([&] {
+            for (const auto begin : {Parchment::startFirstText, Parchment::startFinalText}) {
+                begin();
+                Game::game->backBuffer.suppressDrawing = true;
+                while (Parchment::parchmentState != Parchment::Idle)
+                    Parchment::paintParchment(*Game::roomGraphics, *Game::graphics);
+            }
+        });
+        EXPECT_EQ(output, "") << language;
         quit();
     }
 }

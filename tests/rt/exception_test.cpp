@@ -15,12 +15,13 @@ TEST(Exception, AHandlerTakesItsFamilyOfCodes) {
 }
 
 TEST(Console, DiagnosticsAreLinesOnStandardError) {
-    testing::internal::CaptureStderr();
-    JException{}.printStackTrace();
-    printingExceptions(throwNullPointer);
-    logTagged(u"ERROR GRAVE", JException{u"año %s"}.toString());
-    systemErr.println(nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    const std::string errors = errorsDuring([&] {
+        JException{}.printStackTrace();
+        printingExceptions(throwNullPointer);
+        logTagged(u"ERROR GRAVE", JException{u"año %s"}.toString());
+        systemErr.println(nullptr);
+    });
+    EXPECT_EQ(errors,
               "Excepcion: \nExcepcion: NullPointerException\n[ERROR GRAVE] Exception: año %s\nnull\n");
 }
 

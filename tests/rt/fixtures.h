@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rt/resources.h"
+#include "support/console_output.h"
 #include "support/scratch_folder.h"
 
 inline void PrintTo(const jstring& text, std::ostream* out) {

@@ -55,12 +55,12 @@ TEST_F(Images, AreDecodedOnceToArgb) {
 
 TEST_F(Images, AMissingOneIsReportedEachTimeAndADamagedOneNever) {
     writeFile("res/damaged.png", Png.substr(0, 45));
-    testing::internal::CaptureStderr();
-    for (const jstring& name : JArr<jstring>{u"gone.png", u"damaged.png", nullptr, u"gone.png"}) {
-        EXPECT_EQ(loadImage(name), nullptr);
-    }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "falta recurso: res/gone.png\nfalta recurso: res/gone.png\n");
+    const std::string errors = errorsDuring([&] {
+        for (const jstring& name : JArr<jstring>{u"gone.png", u"damaged.png", nullptr, u"gone.png"}) {
+            EXPECT_EQ(loadImage(name), nullptr);
+        }
+    });
+    EXPECT_EQ(errors, "falta recurso: res/gone.png\nfalta recurso: res/gone.png\n");
     writeFile("res/gone.png", Png);
     EXPECT_NE(loadImage(u"gone.png"), nullptr);
 }

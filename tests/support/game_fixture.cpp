@@ -28,12 +28,6 @@ void saveScreenshot(const std::string& path) {
     }
 }
 
-std::string errorsDuring(const std::function<void()>& action) {
-    testing::internal::CaptureStderr();
-    action();
-    return testing::internal::GetCapturedStderr();
-}
-
 InGame::InGame() {
     linkResources(folder);
     baseDir = folder.path();

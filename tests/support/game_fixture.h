@@ -10,6 +10,7 @@
 #include "game/engine/game.h"
 #include "game/story/clock.h"
 #include "native/events.h"
+#include "support/console_output.h"
 #include "support/scratch_folder.h"
 
 /// Makes the baked resources appear as res/ in a folder, so that the game can run and save there.
@@ -56,6 +57,3 @@ protected:
 
     ScratchFolder folder;
 };
-
-/// What `action` writes to standard error.
-std::string errorsDuring(const std::function<void()>& action);

@@ -187,7 +187,7 @@ TEST_F(Sdl, TheDeviceIsGivenBigEndianStereo) {
 
 TEST_F(Sdl, AnAudioDeviceThatWillNotOpenIsReported) {
     setenv("SDL_DISKAUDIOFILE", folder.path("missing/heard.raw").c_str(), 1);
-    EXPECT_THAT(errorsOf(initAudio),
+    EXPECT_THAT(errorsDuring(initAudio),
                 testing::ContainsRegex(
                     "SDL_OpenAudioDevice: .+\naudio no disponible: el juego seguira en silencio\n$"));
 }

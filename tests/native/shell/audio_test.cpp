@@ -133,9 +133,9 @@ TEST_F(Audio, ALoudSumIsClippedAndDoesNotWrap) {
 }
 
 TEST_F(Audio, OnlyAMissingTrackIsReported) {
-    EXPECT_EQ(errorsOf([] { EXPECT_EQ(Music::load(u"/res/none.ogg"), nullptr); }),
+    EXPECT_EQ(errorsDuring([] { EXPECT_EQ(Music::load(u"/res/none.ogg"), nullptr); }),
               "falta audio: /res/none.ogg\n");
-    EXPECT_EQ(errorsOf([] { EXPECT_EQ(Sound::load(u"/res/none.ogg"), nullptr); }), "");
+    EXPECT_EQ(errorsDuring([] { EXPECT_EQ(Sound::load(u"/res/none.ogg"), nullptr); }), "");
 }
 
 TEST_F(Audio, AFileWithDamagedHeadersLoadsAndIsNeverHeard) {
@@ -187,7 +187,7 @@ TEST_F(Audio, ATrackWithNothingAfterItsHeadersEndsWhateverItsRate) {
 TEST_F(Audio, WithoutADeviceTracksKeepTheirStateAndClipsDoNotPileUp) {
     shutdownAudio();
     Headless::audioAvailable = false;
-    EXPECT_EQ(errorsOf(initAudio), "audio no disponible: el juego seguira en silencio\n");
+    EXPECT_EQ(errorsDuring(initAudio), "audio no disponible: el juego seguira en silencio\n");
     const auto track = Music::load(stereo);
     const auto clip = Sound::load(stereo);
     track->play(1);

@@ -78,7 +78,7 @@ TEST_F(FrameLoop, GoesOnWithFreshGraphicsAfterAPaintThatThrows) {
         graphics.setClip(1, 1, 1, 1);
         if (window.paints == 1) throwNullPointer();
     };
-    EXPECT_EQ(errorsOf([] { EXPECT_EQ(runPasses(2), "11"); }), "Excepcion: NullPointerException\n");
+    EXPECT_EQ(errorsDuring([] { EXPECT_EQ(runPasses(2), "11"); }), "Excepcion: NullPointerException\n");
 }
 
 TEST_F(FrameLoop, TimesEachPaintWithThePeriodAndScreenThatItLeft) {
@@ -96,7 +96,7 @@ TEST_F(FrameLoop, TimesEachPaintWithThePeriodAndScreenThatItLeft) {
 
 TEST_F(FrameLoop, GoesOnWhenTheFrameTimeFileCannotBeOpened) {
     setenv("MORVEK_FRAMETIME", folder.path("missing/frames").c_str(), 1);
-    EXPECT_EQ(errorsOf([] { EXPECT_EQ(runPasses(2), "11"); }), "");
+    EXPECT_EQ(errorsDuring([] { EXPECT_EQ(runPasses(2), "11"); }), "");
     unsetenv("MORVEK_FRAMETIME");
 }
 

@@ -26,7 +26,7 @@ TEST_F(Input, IsDroppedUntilThereIsAWindowObject) {
 
 TEST_F(Input, GoesOnAfterAHandlerThrows) {
     window.onInput = throwNullPointer;
-    const std::string errors = errorsOf([] {
+    const std::string errors = errorsDuring([] {
         dispatchKey(Key::Enter, 0, false);
         dispatchMouseButton(3, 4, true, true);
     });

@@ -35,13 +35,13 @@ TEST_F(StartUp, LogsTheArchiveAndTheDefaults) {
 
 TEST_F(StartUp, GoesOnWhenTheLogCannotBeWritten) {
     baseDir = folder.path("missing/");
-    EXPECT_EQ(errorsOf([&] { EXPECT_TRUE(start({"-log"})); }), "");
+    EXPECT_EQ(errorsDuring([&] { EXPECT_TRUE(start({"-log"})); }), "");
 }
 
 TEST_F(StartUp, FailsAndClosesTheWindowOnAnException) {
     onInitStatics = throwNullPointer;
     onStartGame = [](const JArr<jstring>&) { ADD_FAILURE() << "the game was started"; };
-    EXPECT_EQ(errorsOf([&] { EXPECT_FALSE(start()); }), "Excepcion: NullPointerException\n");
+    EXPECT_EQ(errorsDuring([&] { EXPECT_FALSE(start()); }), "Excepcion: NullPointerException\n");
     EXPECT_FALSE(Headless::state.open);
 }
 
