@@ -16,18 +16,20 @@ int32_t leaning(int32_t value, int32_t negative, int32_t positive) {
 }  // namespace
 
 void JoystickKeys::moveAxis(int32_t joystick, int32_t axis, int32_t value) {
-    if (axis == 0) held[joystick].horizontal = leaning(value, Left, Right);
-    if (axis == 1) held[joystick].vertical = leaning(value, Up, Down);
+    int32_t& bits = joystickAxisBits[joystick];
+    if (axis == 0) bits = (bits & (Up | Down)) | leaning(value, Left, Right);
+    if (axis == 1) bits = (bits & (Left | Right)) | leaning(value, Up, Down);
     updateJoystickKeys();
 }
 
 void JoystickKeys::moveHat(int32_t joystick, int32_t directions) {
-    held[joystick].hat = directions;
+    joystickHatBits[joystick] = directions;
     updateJoystickKeys();
 }
 
 void JoystickKeys::unplug(int32_t joystick) {
-    held.erase(joystick);
+    joystickAxisBits.erase(joystick);
+    joystickHatBits.erase(joystick);
     updateJoystickKeys();
 }
 
@@ -47,8 +49,9 @@ void JoystickKeys::changeButton(int32_t button, bool pressed) {
 
 void JoystickKeys::updateJoystickKeys() {
     int32_t all = 0;
-    for (const auto& [joystick, directions] : held) {
-        all |= directions.horizontal | directions.vertical | directions.hat;
+    for (const auto* held : {&joystickAxisBits, &joystickHatBits}) {
+        for (const auto& [joystick, directions] : *held)
+            all |= directions;
     }
     for (int32_t key = Key::Left; key <= Key::Down; ++key) {
         const int32_t bit = 1 << (key - Key::Left);

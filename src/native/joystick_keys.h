@@ -17,14 +17,10 @@ public:
     static void changeButton(int32_t button, bool pressed);
 
 private:
-    struct Held {
-        int32_t horizontal = 0;
-        int32_t vertical = 0;
-        int32_t hat = 0;
-    };
-
     void updateJoystickKeys();
 
-    std::map<int32_t, Held> held;
+    /// The directions held, by joystick.
+    std::map<int32_t, int32_t> joystickAxisBits;
+    std::map<int32_t, int32_t> joystickHatBits;
     int32_t lastJoystickBits = 0;
 };
