@@ -100,6 +100,16 @@ TEST_F(Routes, NotAlongTheFootOfAFlightWhereNobodyCanTurn) {
     expectArrivalAt(end);
 }
 
+TEST_F(Routes, RoundAPillarByTheOutermostCellsOfTheArea) {
+    // The screen ends at x 143. The way west leads round the end of this wall, three cells beyond.
+    map->wall(0, 140, 151, 144, 151);
+    map->wall(0, 140, 151, 140, 163);
+    standAt({East, 130, 146, 0});
+    const Place end{West, 133, 153, 0};
+    sendWalker({West, 143, 153, 0}, end);
+    expectArrivalAt(end);
+}
+
 TEST_F(Routes, CommandsAreABitStreamReadBackInOrder) {
     standAt({East, 136, 152, 0});
     Game::select(friar());
