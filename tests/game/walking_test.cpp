@@ -233,6 +233,23 @@ TEST_F(Following, TheNoviceGivesWayInAPassage) {
     EXPECT_GT(friar().x, X + 3);
 }
 
+TEST_F(Following, TheNoviceClearsAPassageThatASceneNeeds) {
+    map->wall(0, X - 8, Y - 2, X + 3, Y + 1);
+    map->ground(0, X - 5, Y - 1, X + 3, Y, 0);
+    standTogether({East, X - 4, Y, 0}, {West, X - 2, Y, 0});
+    Friar::sendFriarTo(FriarPlace::Jar);
+    EXPECT_TRUE(runUntil([] { return friar().x > X + 3; }, 400));
+}
+
+TEST_F(Following, TheNoviceLeavesACellThatASceneNeeds) {
+    standTogether({East, X, Y, 0}, {West, X + 2, Y, 0});
+    Friar::takeControlFromPlayer();
+    steps(100);
+    ASSERT_EQ(novice().x, X + 2);
+    sendWalker({East, X - 4, Y + 4, 0}, {West, X + 2, Y, 0});
+    EXPECT_TRUE(walkerArrives(200));
+}
+
 TEST_F(Following, DownSendsTheNoviceTheWayThatTheFriarFaces) {
     for (const Orientation facing : {East, North, West, South}) {
         const Position start = ahead(facing, 2, 0);

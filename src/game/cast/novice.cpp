@@ -58,7 +58,7 @@ void J_pb_b::placeAtStart(Entity& self) {
     self.frameTable = &Tables::noviceFrames;
     self.spriteOffsetY = SpriteOffsetY;
     withheld = sceneControl = false;
-    nextState = followCounter = 0;
+    nextState = followCounter = clearCountdown = 0;
 }
 
 void J_pb_b::think(Entity& self) {

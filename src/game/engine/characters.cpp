@@ -1,6 +1,8 @@
 #include "game/engine/characters.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "game/cast/cast.h"
 #include "game/cast/friar.h"
@@ -14,9 +16,9 @@
 
 namespace {
 
-bool friarWithin(const Entity& character, int32_t distance) {
-    return Game::floorBase(character.height) == Game::floorBase(friar().height) &&
-           std::abs(character.x - friar().x) <= distance && std::abs(character.y - friar().y) <= distance;
+bool areWithin(const Entity& one, const Entity& other, int32_t distance) {
+    return Game::floorBase(one.height) == Game::floorBase(other.height) &&
+           std::abs(one.x - other.x) <= distance && std::abs(one.y - other.y) <= distance;
 }
 
 void updateFriar(Entity& self) {
@@ -26,9 +28,37 @@ void updateFriar(Entity& self) {
     Game::advanceCharacter();
 }
 
+/// Whether someone near the novice has long been unable to get where he is going.
+bool someoneIsStuckNear(const Entity& self) {
+    constexpr int32_t Stuck = 20;
+    return std::ranges::any_of(Game::characters, [&](const Entity& other) {
+        return &other != &self && other.present && other.blockedCount > Stuck && !other.hasArrived() &&
+               areWithin(self, other, ScreenGrid::ScreenSize);
+    });
+}
+
+/// The player cannot move the novice during a scene, so he must see for himself when he may be holding it up.
+/// He then keeps clear for long enough to let the other by.
+bool mustKeepClear(const Entity& self) {
+    constexpr int32_t LongEnough = 24;
+    if (someoneIsStuckNear(self)) Novice::clearCountdown = LongEnough;
+    if (Novice::clearCountdown == 0) return false;
+    --Novice::clearCountdown;
+    return true;
+}
+
+/// Sets out for the church, which takes him off whatever cell or out of whatever passage is needed.
+void withdraw(Entity& self) {
+    const int32_t destination = std::exchange(self.destination, Script::Church);
+    Game::planRoute();
+    self.destination = destination;
+}
+
 void updateNovice(Entity& self) {
     if (Novice::withheld) return;
-    if (!Friar::playerHasControl && !Novice::sceneControl && Game::playerNear()) {
+    const bool looksOn = !Friar::playerHasControl && !Novice::sceneControl;
+    const bool inTheWay = looksOn && mustKeepClear(self);
+    if (looksOn && !inTheWay && Game::playerNear()) {
         // He keeps out of the way of a scene that has no part for him.
         Game::clearCommands();
         Game::planThisTick = false;
@@ -43,7 +73,9 @@ void updateNovice(Entity& self) {
     Game::advanceCharacter();
     Game::doorAccess = access;
 
-    if (self.destination == Destination::ToFriar) {
+    if (inTheWay) {
+        withdraw(self);
+    } else if (self.destination == Destination::ToFriar) {
         followFriar(self);
     } else {
         Game::planRoute();
@@ -53,7 +85,7 @@ void updateNovice(Entity& self) {
 /// The hen walks at half pace unless the friar is upon her.
 bool henDawdles(const Entity& hen) {
     constexpr int32_t Alarming = 3;
-    return (Game::logicCounter & 2) != 0 && !friarWithin(hen, Alarming);
+    return (Game::logicCounter & 2) != 0 && !areWithin(hen, friar(), Alarming);
 }
 
 void updateScripted(Entity& self) {
@@ -200,7 +232,7 @@ bool Characters::playerInSight() {
 }
 
 bool Characters::playerNear() {
-    return friarWithin(*current, 2);
+    return areWithin(*current, friar(), 2);
 }
 
 bool Characters::advanceStateOnArrival() {
