@@ -121,6 +121,19 @@ TEST_F(DeadEnds, AFriarWhomBrunoltCannotGetBackToMayGoToMeetHim) {
     EXPECT_TRUE(Friar::playerHasControl);
 }
 
+TEST_F(DeadEnds, AFriarWhoOutrunsTheThiefStillFindsTheBookGone) {
+    constexpr Position OnTheDesk{79, 67, 20};
+    setHour(3, Hour::Night);
+    Objects::placeObject(Item::Book, OnTheDesk);
+    character(Who::Assistant).destination = Destination::ToBook;
+    Story::setEventFlag(Flag::ReachedDeskByNight);
+    cue(Who::Assistant);
+    EXPECT_EQ(shown(), Phrase::BookIsGone);
+    EXPECT_NE(Objects::object(Item::Book).position(), OnTheDesk);
+    // As long as he is after the book, the view is on him and the player's keys do nothing.
+    EXPECT_NE(character(Who::Assistant).destination, Destination::ToBook);
+}
+
 TEST_F(DeadEnds, TheElderFriarStaysUntilTheEveningOfHisFarewell) {
     setHour(5, Hour::Night);
     cueAndArrive(Who::ElderFriar);

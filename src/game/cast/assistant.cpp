@@ -211,8 +211,22 @@ void stealTheLenses(Entity& self) {
     }
 }
 
+/// However quick the friar has been, he is about to say that the book is gone.
+void getThereFirst(Entity& self) {
+    if (self.carried.has(Item::Book)) return;
+    self.carried.add(Item::Book);
+    Objects::placeObject(Item::Book, Objects::OutOfPlay);
+    self.spriteRow = Costume::Cloak;
+    self.destination = HidingPlace;
+    put(Who::Assistant, Assistant::places.row(HidingPlace));
+    Game::updateCurrentSprite();
+}
+
 void prowl(Entity& self) {
-    if (happened(Flag::ReachedDeskByNight) && self.state < FriarArrives) self.state = FriarArrives;
+    if (happened(Flag::ReachedDeskByNight) && self.state < FriarArrives) {
+        getThereFirst(self);
+        self.state = FriarArrives;
+    }
     return self.state < FriarArrives ? stealTheBook(self) : stealTheLenses(self);
 }
 
