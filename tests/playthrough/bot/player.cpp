@@ -15,8 +15,10 @@ namespace {
 
 /// In game steps: a quarter of an hour of play.
 constexpr int32_t LongestErrand = 14'000;
-/// In passes.
+// In passes. A fade that Space has started must be given time to end.
 constexpr int32_t LongestScreen = 100'000;
+constexpr int32_t Briskly = 4;
+constexpr int32_t Leisurely = 300;
 
 constexpr int32_t TalkingDistance = 2;
 
@@ -53,9 +55,8 @@ Condition taken(Item item) {
 }  // namespace
 
 void Player::sitThroughOpening() {
-    tapUntil(
-        Key::Space, [] { return !Intro::running; }, "the intro");
-    tapUntil(Key::Space, isPlaying, "the first parchment");
+    tapSpaceUntil([] { return !Intro::running; }, Briskly, "the intro");
+    tapSpaceUntil(isPlaying, Briskly, "the first parchment");
     step();
     chooseControl();
 }
@@ -65,30 +66,26 @@ void Player::sitThroughEnding() {
     if (!Game::solved) throw Stranded("lost the game");
     // Ctrl hurries the pen.
     hands.hold(Key::Ctrl);
-    tapUntil(
-        Key::Space, [] { return Parchment::currentText == Parchment::finalText.get(); }, "the last scene");
-    tapUntil(
-        Key::Space, [] { return Game::endScreenShown; }, "the final parchment");
+    tapSpaceUntil([] { return Parchment::currentText == Parchment::finalText.get(); }, Leisurely,
+                  "the last scene");
+    tapSpaceUntil([] { return Game::endScreenShown; }, Leisurely, "the final parchment");
     hands.release(Key::Ctrl);
-    tapUntil(
-        Key::Space, [] { return Game::pictureShowRunning; }, "the last page");
-    tapUntil(
-        Key::Space, [] { return !Game::pictureShowRunning; }, "the picture show");
+    tapSpaceUntil([] { return Game::pictureShowRunning; }, Leisurely, "the last page");
+    tapSpaceUntil([] { return !Game::pictureShowRunning; }, Leisurely, "the picture show");
     hands.pass();
     if (!Intro::running) throw Stranded("found no intro after the picture show");
 }
 
 void Player::leaveScoreScreen() {
     hands.releaseAll();
-    tapUntil(Key::Space, isPlaying, "the score screen");
+    tapSpaceUntil(isPlaying, Leisurely, "the score screen");
     step();
 }
 
-void Player::tapUntil(Key::Code key, const Condition& done, const std::string& what) {
-    constexpr int32_t PassesPerTap = 200;
+void Player::tapSpaceUntil(const Condition& done, int32_t passesPerTap, const std::string& what) {
     for (int32_t passes = 1; !done(); ++passes) {
         if (passes > LongestScreen) throw Stranded("found no end to " + what);
-        if (passes % PassesPerTap == 0) hands.tap(key);
+        if (passes % passesPerTap == 0) hands.tap(Key::Space);
         hands.pass();
     }
 }
@@ -177,6 +174,7 @@ void Player::run(const std::string& errand, const Condition& done, const std::fu
 
 void Player::watchScene() {
     constexpr int32_t StepsPerTap = 8;
+
     legs.halt();
     legs.forgetWay();
     const bool isTime = Game::logicCounter / 2 % StepsPerTap == 0;
@@ -197,9 +195,12 @@ void Player::standAt(const Place& place, const Condition& done) {
 
 void Player::follow(Who leader, const Condition& done) {
     constexpr size_t MovesBehind = 2;
+    constexpr int32_t WellInSight = 5;
+    const Entity& other = character(leader);
     run(numbered("following character", leader), done, [&](Legs& his) {
-        if (character(leader).destination == Destination::ToFriar) return his.halt();
-        his.walk(Goal::within(TalkingDistance, character(leader).position()), MovesBehind);
+        const bool coming = other.destination == Destination::ToFriar;
+        if (coming && cellsBetween(other.position(), friar().position()) <= WellInSight) return his.halt();
+        his.walk(Goal::beside(other.position()), MovesBehind);
     });
 }
 

@@ -66,7 +66,7 @@ public:
 private:
     void step();
     void watchScene();
-    void tapUntil(Key::Code key, const Condition& done, const std::string& what);
+    void tapSpaceUntil(const Condition& done, int32_t passesPerTap, const std::string& what);
     void openMenu();
     void choose(int32_t line);
     void chooseControl();

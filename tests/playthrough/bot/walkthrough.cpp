@@ -99,6 +99,9 @@ void arrive(Player& player) {
     chatWith(player, Who::Brunolt, Flag::MetBrunolt);
     lookAt(player, Jar, Flag::SawJar);
 
+    if (player.habits.curious)
+        player.meet(Who::ElderFriar, [] { return character(Who::ElderFriar).state != 0; });
+
     player.meet(Who::Herbalist, never());
 }
 
@@ -213,6 +216,7 @@ void openMirror(Player& player) {
     player.standAt(Mirror, known(Flag::SawMirror));
     if (!knows(Flag::ReadMirrorCarving)) player.goTo({East, Mirror.x, Mirror.y, Mirror.height});
     player.standAt(Mirror, known(Flag::ReadMirrorCarving));
+    if (!knows(Flag::OpenedMirror)) player.goTo(Mirror);
     player.holdKeys({Key::Q, Key::R}, known(Flag::OpenedMirror));
 }
 

@@ -243,6 +243,14 @@ Goal Goal::within(int32_t cells, const Position& centre) {
     return {centre, cells, [=](const Stance& stance) { return cellsBetween(stance.at, centre) <= cells; }};
 }
 
+Goal Goal::beside(const Position& other) {
+    constexpr int32_t Touching = 2;
+    return {other, Touching, [=](const Stance& stance) {
+                return cellsBetween(stance.at, other) <= Touching &&
+                       std::abs(stance.at.height - other.height) <= 1;
+            }};
+}
+
 Goal Goal::before(const Position& object) {
     constexpr int32_t ArmsLength = 2;
     constexpr int32_t HighestReach = 6;

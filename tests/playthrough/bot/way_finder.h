@@ -28,6 +28,8 @@ struct Goal {
 
     static Goal at(const Place& place);
     static Goal within(int32_t cells, const Position& centre);
+    /// Next to someone who stands there, and not on a ledge above or below him.
+    static Goal beside(const Position& other);
     /// Where a walker has an object at his fingertips.
     static Goal before(const Position& object);
 };
