@@ -17,7 +17,7 @@ constexpr Key::Code Arrows[] = {Key::Right, Key::Up, Key::Left, Key::Down};
 
 Avoiding avoidingAfter(int32_t stepsHeldUp) {
     if (stepsHeldUp < Hindrance) return Avoiding::Standers;
-    return stepsHeldUp < 3 * Hindrance ? Avoiding::Walkers : Avoiding::Novice;
+    return stepsHeldUp < 3 * Hindrance ? Avoiding::Walkers : Avoiding::TheNovice;
 }
 
 bool takesCommand() {

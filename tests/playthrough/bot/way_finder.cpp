@@ -273,7 +273,7 @@ std::optional<Way> findFriarsWay(const Goal& goal, Avoiding avoiding) {
     const Stance companion = Stance::of(novice());
     const auto toll = [&](const Stance& from) {
         if (isAnyInTheWay(others, from)) return WaitingForSomeoneCost;
-        return avoiding == Avoiding::Novice && isInTheWay(companion, from) ? WaitingForNoviceCost : 0;
+        return avoiding == Avoiding::TheNovice && isInTheWay(companion, from) ? WaitingForNoviceCost : 0;
     };
     return Search(goal, toll).from(Stance::of(friar()), /*endWithStride=*/false);
 }

@@ -42,7 +42,7 @@ int32_t cellsBetween(const Position& a, const Position& b);
 
 /// Whom a way goes round, unless that takes far longer than waiting. Each includes those before. The novice
 /// comes last because he is better pushed: whoever tries to go round him is followed step for step.
-enum class Avoiding { Standers, Walkers, Novice };
+enum class Avoiding { Standers, Walkers, TheNovice };
 
 /// The friar's quickest way over the heights as they are now, and through the doors that open for him.
 std::optional<Way> findFriarsWay(const Goal& goal, Avoiding avoiding);
