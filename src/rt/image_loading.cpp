@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "rt/gif_blocks.h"
 #include "rt/image.h"
 #include "rt/resources.h"
 
@@ -50,12 +52,15 @@ int32_t gifLoopCount(std::string_view gif) {
 }
 
 std::unique_ptr<JImage> decodeGif(const stbi_uc* bytes, int32_t length) {
+    std::vector<stbi_uc> safe(bytes, bytes + length);
+    if (!makeGifSafe(safe)) return nullptr;
+
     int width = 0;
     int height = 0;
     int frameCount = 0;
     int channels = 0;
     int* delayList = nullptr;
-    const Decoded<stbi_uc> rgba(stbi_load_gif_from_memory(bytes, length, &delayList, &width, &height,
+    const Decoded<stbi_uc> rgba(stbi_load_gif_from_memory(safe.data(), length, &delayList, &width, &height,
                                                           &frameCount, &channels, RgbaChannels));
     // A decoder that fails has already freed the delays.
     if (!rgba) return nullptr;

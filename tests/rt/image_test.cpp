@@ -33,6 +33,12 @@ std::string gif(std::initializer_list<char> delays, std::optional<uint16_t> repe
     return bytes + ';';
 }
 
+std::string replaced(std::string bytes, const std::string& from, const std::string& to) {
+    for (size_t at = 0; (at = bytes.find(from, at)) != std::string::npos; at += to.size())
+        bytes.replace(at, from.size(), to);
+    return bytes;
+}
+
 std::unique_ptr<JImage> decode(const std::string& encoded) {
     const Bytes bytes = bytesOf(encoded);
     return decodeImage(bytes.data(), bytes.length);
@@ -74,6 +80,20 @@ TEST_F(Images, ACutOffFileGivesNullOrWhatWasDecoded) {
             EXPECT_THAT(image->currentPixels()[0], testing::AnyOf(0U, 0xFF112233, 0xFFFF0000)) << size;
         }
     }
+}
+
+TEST(Animation, AFrameThatAsksForThePreviousOneBackGetsTheBackground) {
+    // Red is transparent, so the third frame shows what the second has left.
+    const auto image = decode(replaced(gif({5, 5, 5}, 0), "\x21\xF9\4\0"s, "\x21\xF9\4\x0D"s));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->frames.at(1)[0], 0xFF0000FF);
+    EXPECT_EQ(image->frames.at(2)[0], 0U);
+}
+
+TEST(Animation, OfNoPixelsOrOfTooManyIsRefused) {
+    const std::string onePixelSquare = "\1\0\1\0"s;
+    EXPECT_EQ(decode(replaced(gif({5, 5}, 0), onePixelSquare, "\0\0\0\0"s)), nullptr);
+    EXPECT_EQ(decode(replaced(gif({5, 5}, 0), "89a" + onePixelSquare, "89a\0\x20\0\x20"s)), nullptr);
 }
 
 TEST_F(Images, IconsOfEqualBytesShareAPicture) {
