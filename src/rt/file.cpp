@@ -9,25 +9,25 @@
 #include "rt/resources.h"
 
 bool JFile::exists() const {
-    return openFile(toUtf8(path), "rb") != nullptr;
+    return openFile(nativePath(path), "rb") != nullptr;
 }
 
 bool JFile::isPresent() const {
-    const std::string name = toUtf8(path);
+    const std::string name = nativePath(path);
     struct stat status {};
     return lstat(name.c_str(), &status) == 0 || errno != ENOENT;
 }
 
 int64_t JFile::length() const {
-    return fileSize(openFile(toUtf8(path), "rb")).value_or(0);
+    return fileSize(openFile(nativePath(path), "rb")).value_or(0);
 }
 
 bool JFile::deleteFile() const {
-    return std::remove(toUtf8(path).c_str()) == 0;
+    return std::remove(nativePath(path).c_str()) == 0;
 }
 
 bool JFile::renameTo(const JFile& destination) const {
-    return std::rename(toUtf8(path).c_str(), toUtf8(destination.path).c_str()) == 0;
+    return std::rename(nativePath(path).c_str(), nativePath(destination.path).c_str()) == 0;
 }
 
 JFileInputStream::JFileInputStream(const jstring& path) : JFileInputStream(readFileBytesOrThrow(path)) {}
@@ -36,7 +36,7 @@ JFileInputStream::JFileInputStream(std::unique_ptr<Bytes> bytes)
     : JByteArrayInputStream(*bytes), content(std::move(bytes)) {}
 
 JFileOutputStream::JFileOutputStream(const jstring& filePath)
-    : path(filePath), handle(openFile(toUtf8(filePath), "wb")) {
+    : path(filePath), handle(openFile(nativePath(filePath), "wb")) {
     if (!handle) throwFileNotFound(path);
 }
 

@@ -30,6 +30,13 @@ jstring getBaseDir() {
     return jstringFromUtf8(baseDir);
 }
 
+std::string nativePath(const jstring& path) {
+    const std::string asText = toUtf8(getBaseDir());
+    std::string name = toUtf8(path);
+    if (name.starts_with(asText)) name.replace(0, asText.size(), baseDir);
+    return name;
+}
+
 std::string resolvePath(std::string_view path) {
     path.remove_prefix(std::min(path.find_first_not_of('/'), path.size()));
     return baseDir + std::string(path);
@@ -50,7 +57,7 @@ std::unique_ptr<Bytes> readFileBytes(const std::string& resolvedPath) {
 }
 
 std::unique_ptr<Bytes> readFileBytesOrThrow(const jstring& resolvedPath) {
-    auto bytes = readFileBytes(toUtf8(resolvedPath));
+    auto bytes = readFileBytes(nativePath(resolvedPath));
     if (!bytes) throwFileNotFound(resolvedPath);
     return bytes;
 }

@@ -13,6 +13,10 @@ inline std::string baseDir;
 
 jstring getBaseDir();
 
+/// A path as the file system wants it. A string cannot hold every folder's name, so a path that begins with
+/// `getBaseDir` is given the bytes of `baseDir` itself.
+std::string nativePath(const jstring& path);
+
 /// `baseDir` and then `path` without its leading slashes.
 std::string resolvePath(std::string_view path);
 

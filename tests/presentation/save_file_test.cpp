@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "presentation/presenting.h"
+#include "rt/resources.h"
 
 namespace {
 
@@ -49,6 +50,20 @@ public:
 private:
     uid_t user = geteuid();
 };
+
+TEST_F(Presenting, GamesAreSavedInAFolderOfAnyName) {
+    const std::string beyondStrings = "\xF0\x9F\x8F\xB0 \xE9/";
+    std::filesystem::create_directory(folder.path(beyondStrings));
+    std::filesystem::rename(folder.path("res"), folder.path(beyondStrings + "res"));
+    baseDir = folder.path(beyondStrings);
+    startPlaying();
+    saveInto(0);
+    EXPECT_EQ(folder.read(beyondStrings + Name).size(), FileLength);
+
+    quit();
+    startPlaying();
+    EXPECT_THAT(slotsShown()[0], StartsWith("DAY 1"));
+}
 
 /// Starts with a game of the second day in slot 3, and the clock at the third.
 class Saving : public Presenting {

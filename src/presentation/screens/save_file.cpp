@@ -30,7 +30,7 @@ void writeToDisk(const JFile& file, const Bytes& store, const SaveSlotDirectory&
 }  // namespace
 
 void SaveFile::read(std::unique_ptr<Bytes>& store, SaveSlotDirectory& directory) {
-    const std::unique_ptr<Bytes> content = readFileBytes(toUtf8(file.path));
+    const std::unique_ptr<Bytes> content = readFileBytes(nativePath(file.path));
     if (!content) {
         condition = file.isPresent() ? Condition::Unreadable : Condition::Replaceable;
     } else if (content->length != Length) {
