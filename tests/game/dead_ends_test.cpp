@@ -1,5 +1,6 @@
 // Orders of events in which a script could leave the player with no way on.
 
+#include "game/cast/abbot.h"
 #include "game/cast/librarian.h"
 #include "game/on_stage.h"
 #include "game/world/map_grid.h"
@@ -132,6 +133,33 @@ TEST_F(DeadEnds, AFriarWhoOutrunsTheThiefStillFindsTheBookGone) {
     EXPECT_NE(Objects::object(Item::Book).position(), OnTheDesk);
     // As long as he is after the book, the view is on him and the player's keys do nothing.
     EXPECT_NE(character(Who::Assistant).destination, Destination::ToBook);
+}
+
+TEST_F(DeadEnds, NoOtherSceneIsTakenForTheDismissal) {
+    setHour(6, Hour::Terce);
+    character(Who::Abbot).state = Abbot::AtLeisure;
+    arriveAt(Who::Abbot, Abbot::RelicHall);
+    Friar::takeControlFromPlayer();
+    cue(Who::Abbot);
+    EXPECT_FALSE(Story::isEventFlagSet(Flag::Dismissed));
+    EXPECT_FALSE(Friar::playerHasControl);
+
+    Friar::giveControlToPlayer();
+    bringFriarTo(Who::Abbot);
+    cue(Who::Abbot);
+    EXPECT_EQ(shown(), Phrase::TheDismissal);
+    closePhrase();
+    cue(Who::Abbot);
+    EXPECT_TRUE(Story::isEventFlagSet(Flag::Dismissed));
+}
+
+TEST_F(DeadEnds, ADoorThatHasOpenedOntoTheAbbotDoesNotHoldHim) {
+    clearStage();
+    setHour(3, Hour::Compline);
+    put(Who::Friar, {South, 168, 22, 2});
+    put(Who::Abbot, {East, 156, 40, 2});
+    character(Who::Abbot).state = Abbot::GoingToLockUp;
+    EXPECT_TRUE(runUntil([] { return Clock::hour == Hour::Night; }, 200));
 }
 
 TEST_F(DeadEnds, TheElderFriarStaysUntilTheEveningOfHisFarewell) {

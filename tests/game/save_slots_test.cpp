@@ -234,6 +234,26 @@ TEST_F(Slots, AnotherSceneAtTheBedIsNotTakenForTheTalkOfLove) {
     EXPECT_EQ(Story::pendingSequence, Story::NoSequence);
 }
 
+TEST_F(Slots, AVillagerWhoWasAwayComesBackInTheMorning) {
+    setHour(3, Hour::Night);
+    put(Who::Villager, {South, 143, 207, 0});
+    ASSERT_TRUE(runUntil([] { return character(Who::Villager).x == 0; }, 100));
+    Clock::advanceHour();
+    saveAndLoad();
+    EXPECT_TRUE(runUntil([] { return character(Who::Villager).y > 200; }, 500));
+}
+
+TEST_F(Slots, ALampSavedWithItsLastDropBurntGoesOut) {
+    setHour(4, Hour::Night);
+    put(Who::Friar, {West, 72, 36, 24});
+    put(Who::Novice, {West, 74, 36, 24});
+    novice().carried = Item::Lamp;
+    Clock::lampOil = Clock::OilWhenOut;
+    Clock::lampState = LampState::Out;
+    saveAndLoad();
+    EXPECT_TRUE(runUntil([] { return phraseOnShow() == Phrase::LampIsOut; }, 20));
+}
+
 TEST_F(Slots, AnHourSavedBeforeItsEventsGetsThemAfterTheLoad) {
     setHour(4, Hour::Night);
     Clock::advanceHour();

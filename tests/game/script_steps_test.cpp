@@ -73,6 +73,17 @@ TEST_F(ScriptSteps, ATalkIsHeldOnceAndCountsOnlyWhenItIsOver) {
     EXPECT_FALSE(tryTalk());
 }
 
+TEST_F(ScriptSteps, ATalkThatOutlastsItsHourStillEnds) {
+    setHour(3, Hour::Terce);
+    arriveAt(Who::Glazier, 7);
+    bringFriarTo(Who::Glazier);
+    ASSERT_TRUE(runUntil([] { return self().talking; }, 10));
+    Clock::hourCountdown = 1;
+    ASSERT_TRUE(runUntil([] { return Clock::hour == Hour::Sext; }));
+    EXPECT_FALSE(self().talking);
+    EXPECT_TRUE(Story::isEventFlagSet(Flag::HeardGlaziersFear));
+}
+
 TEST_F(ScriptSteps, ATalkWaitsForItsMoment) {
     EXPECT_FALSE(tryTalk()) << "the friar is far away";
     bringFriarTo(Who::Glazier);

@@ -161,7 +161,9 @@ void dismissTheFriar(Entity& self) {
         if (self.state != AtLeisure) return tell(self, Phrase::InquisitorLeavesToday);
         return leadToTheRelics(self);
     }
-    if (Dialogue::phraseShowing) return;
+    const bool sceneIsHis =
+        friar().mode == Friar::Walking && Friar::walkTarget == numberOf(FriarPlace::RelicHall);
+    if (!sceneIsHis || Dialogue::phraseShowing) return;
     Story::setEventFlag(Flag::Dismissed);
     Friar::giveControlToPlayer();
     Dialogue::say(Phrase::AShinyStone);

@@ -65,7 +65,9 @@ bool J_pb_d::tryStartTalk(Phrase phrase, Flag held, bool onlyWhenArrived, int32_
     Entity& self = *Game::current;
     if (day >= 1 && day != Clock::day) return false;
     if (self.talking) {
-        if (!Dialogue::phraseShowing) endTalk(self, held);
+        // An hour that is up ends as the phrase closes, before he has another turn.
+        const bool lastChance = Clock::hourIsUp() && Dialogue::phraseSpoken;
+        if (!Dialogue::phraseShowing || lastChance) endTalk(self, held);
         return true;
     }
     if (onlyWhenArrived && !self.hasArrived()) return false;

@@ -92,6 +92,11 @@ void J_pb_c::think(Entity& self) {
     }
 }
 
+void J_pb_c::resumeNight() {
+    const Entity& self = character(Who::Villager);
+    awayForNight = self.x == OffStage.x && self.y == OffStage.y;
+}
+
 void J_pb_c::nightStep(Entity& self) {
     self.state = Working;
     if (!awayForNight) {

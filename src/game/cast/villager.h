@@ -20,5 +20,7 @@ struct J_pb_c : Script {
 
     /// Goes home through the gate.
     static void nightStep(Entity& self);
+    /// A slot does not hold `awayForNight`. This tells it from where he stands.
+    static void resumeNight();
 };
 using Villager = J_pb_c;

@@ -38,10 +38,22 @@ void markOtherCharacters(bool withFriar) {
     }
 }
 
+bool standsOnLeaf(const Entity& walker, const Entity& door) {
+    for (int32_t index = 1; index < Doors::leafLengths[door.doorKind]; ++index) {
+        const Offset step = Doors::shapes[door.doorKind]->row(door.orientation).alongLeaf;
+        const int32_t toWest = walker.x - (door.x + index * step.dx);
+        const int32_t toNorth = walker.y - (door.y + index * step.dy);
+        if ((toWest == 0 || toWest == 1) && (toNorth == 0 || toNorth == 1)) return true;
+    }
+    return false;
+}
+
 void markDoors(bool onlyOpenOnes) {
+    const Entity& self = *Game::current;
     const KeepCurrent keep;
     for (Entity& door : Doors::doors) {
-        if (onlyOpenOnes && !door.open) continue;
+        // Out of view a door opens whoever is behind it, and its leaf would pin him there for good.
+        if (door.open ? standsOnLeaf(self, door) : onlyOpenOnes) continue;
         Game::current = &door;
         Doors::markDoorBlocking(HeightArea::WallHeight);
     }

@@ -24,7 +24,8 @@ void burnOil() {
     ++Clock::lampOil;
     if (Clock::lampState != LampState::Burning) return;
     if (Clock::lampOil == Clock::OilWhenLow) Clock::lampState = LampState::Low;
-    if (Clock::lampOil == Clock::OilWhenOut) Clock::lampState = LampState::Out;
+    // A game may be saved, without `lampState`, before the novice has had his turn.
+    if (Clock::lampOil >= Clock::OilWhenOut) Clock::lampState = LampState::Out;
 }
 
 }  // namespace

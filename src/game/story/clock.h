@@ -46,6 +46,8 @@ struct J_ZD : JObj {
     static void restartHour();
 
     static bool is(int32_t onDay, Hour atHour) { return day == onDay && hour == atHour; }
+    /// Whether only the phrase on show, if there is one, keeps the next hour waiting.
+    static bool hourIsUp() { return advanceRequested || hourCountdown == 1; }
     static bool isAfterDark() { return hour == Hour::Night || hour == Hour::Compline; }
     /// Hours since the first night began: the index into tables with an entry for each hour of each day.
     static int32_t hourOfWeek() { return (day - 1) * HoursPerDay + static_cast<int32_t>(hour); }

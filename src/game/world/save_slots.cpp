@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "game/cast/villager.h"
 #include "game/story/clock.h"
 #include "game/story/dialogue.h"
 #include "game/story/progress.h"
@@ -107,6 +108,7 @@ void SlotReader::loadGame() {
     JDataInputStream in(bytes);
     ignoringExceptions([&] { readSections(in); });
     Story::resumeSequence();
+    Villager::resumeNight();
 }
 
 void SlotReader::readEntityRecord(Entity& entity, JDataInputStream& in) {
