@@ -222,7 +222,10 @@ TEST_F(Audio, TracksAndClipsComeAndGoWhileTheDeviceMixes) {
         clip->play(1);
         letItMix();
         track->setVolume(0.5);
+        // Every other time they are destroyed while they play.
         if (round % 2 == 0) track->stop();
+        letItMix();
+        if (round % 2 == 0) clip->stop();
         letItMix();
     }
     EXPECT_TRUE(nothingIsHeard());
