@@ -1,0 +1,176 @@
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "game/engine/game.h"
+#include "native/program.h"
+#include "rough/damage.h"
+#include "rough/tour.h"
+#include "rough/trials.h"
+#include "rt/archive.h"
+#include "rt/resources.h"
+
+namespace {
+
+std::set<std::string> pathsAskedFor;
+
+}  // namespace
+
+extern "C" std::FILE* __real_fopen(const char* path, const char* mode);
+extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode) {
+    pathsAskedFor.insert(path);
+    return __real_fopen(path, mode);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* Baked = MORVEK_BAKED_DIR "/res";
+
+bool isInLanguageFolder(const std::string& name) {
+    return name.find('/') == 2;
+}
+
+/// Of those that the game treats alike, all but one.
+bool isMoreOfTheSame(const std::string& name) {
+    if (isInLanguageFolder(name)) return !name.starts_with("en/");
+    return name.starts_with("sound/voces/") && !name.ends_with("vozabad.ogg");
+}
+
+/// Nothing can be played without these.
+bool isVital(const std::string& name) {
+    const std::set<std::string> vital{"fuente.png", "letras", "sprites.png", "tiles.png"};
+    return vital.contains(name) || name.starts_with("mapa/") || name.ends_with("/pergamino1") ||
+           name.ends_with("/pergamino2");
+}
+
+/// Pictures are kept by content, so the trials inherit these instead of spending most of their time on them.
+void decodeSheets() {
+    const std::string own = std::exchange(baseDir, MORVEK_BAKED_DIR "/");
+    Game::classInit();
+    for (const Tint& tint : {Game::tintDay, Game::tintEvening, Game::tintNight, Game::tintDeep,
+                             Game::tintDark, Game::tintFire}) {
+        TintedImages::tint = tint;
+        TintedImages::loadTintedImage(u"tiles.png");
+    }
+    TintedImages::tint = {};
+    baseDir = own;
+}
+
+class Resources : public Trials {
+protected:
+    Resources() {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Baked)) {
+            if (!entry.is_directory()) names.push_back(entry.path().lexically_relative(Baked));
+        }
+        std::ranges::sort(names);
+        distinct = static_cast<int32_t>(
+            std::ranges::stable_partition(names, std::not_fn(isMoreOfTheSame)).begin() - names.begin());
+        decodeSheets();
+        fs::remove(folder.path("res"));
+    }
+
+    /// False when the game refuses to start.
+    static bool startAndTour(const std::string& name) {
+        const std::string language = isInLanguageFolder(name) ? name.substr(0, 2) : "en";
+        const bool started = startProgram({"-seed=1", "-scale=1", language}, {initStatics, startGame});
+        tally(started ? "tours" : "starts refused");
+        if (started) tourTheGame(name);
+        return started;
+    }
+
+    /// The first `distinct` of them are of all kinds.
+    std::vector<std::string> names;
+    int32_t distinct = 0;
+};
+
+TEST_P(Resources, EachIsMissingInTurn) {
+    fs::copy(Baked, folder.path("res"), fs::copy_options::recursive);
+    for (const int32_t trial : myTrials({distinct, static_cast<int32_t>(names.size())})) {
+        const std::string& name = names.at(trial);
+        const std::string path = folder.path("res/" + name);
+        SCOPED_TRACE(name);
+        fs::rename(path, folder.path("aside"));
+        const std::string errors = attempt(trial, Tolerating::Complaints, [&](Dice&) {
+            demand(startAndTour(name) != isVital(name), "wrong about whether it can start");
+            demand(pathsAskedFor.contains(path), "never asked for");
+        });
+        fs::rename(folder.path("aside"), path);
+        // An exception is how a refusal to start names the culprit.
+        EXPECT_EQ(errors.find("Excepcion") != std::string::npos, isVital(name)) << errors;
+        if (isVital(name)) {
+            EXPECT_NE(errors.find(name), std::string::npos) << errors;
+        }
+    }
+}
+
+class DamagedArchives : public Resources {
+protected:
+    DamagedArchives() : sound(contentsOf(SoundPath)) { folder.write(Archive::FileName, sound); }
+
+    struct Stretch {
+        size_t offset;
+        size_t size;
+    };
+
+    static Archive::Entry entryOf(const std::string& name) {
+        return *Archive::openDataFile(SoundPath).value().find("res/" + name);
+    }
+
+    /// The header, the resource's line of the table, its beginning or the whole of it.
+    Stretch chooseStretch(const std::string& name, Dice& dice) const {
+        constexpr size_t HeaderSize = 12;
+        constexpr size_t Beginning = 64;
+        const std::string entryName = "res/" + name;
+        const Archive::Entry entry = entryOf(name);
+        const size_t line = sound.find(std::string{'\0', static_cast<char>(entryName.size())} + entryName);
+        const size_t numbers = line + sizeof(uint16_t) + entryName.size();
+        switch (dice.below(16)) {
+        case 0: return {0, HeaderSize};
+        case 1: return {line, numbers - line};
+        case 2:
+        case 3: return {numbers, sizeof entry};
+        case 4:
+        case 5:
+        case 6: return {entry.offset, std::min<size_t>(entry.size, Beginning)};
+        default: return {entry.offset, entry.size};
+        }
+    }
+
+    void overwrite(size_t offset, const std::string& bytes) const {
+        std::fstream file(folder.path(Archive::FileName), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(offset)) << bytes;
+    }
+
+    static constexpr const char* SoundPath = SUPPLIES_DIR "archive.dat";
+    const std::string sound;
+};
+
+TEST_P(DamagedArchives, AreRefusedOrPlayed) {
+    const size_t tableSize = entryOf(*std::ranges::min_element(names)).offset;
+    for (const int32_t trial : myTrials({.usual = 48, .full = 2001})) {
+        Dice dice(trial);
+        const std::string& name = names[dice.below(distinct)];
+        SCOPED_TRACE(name);
+        Stretch stretch = chooseStretch(name, dice);
+        std::string bytes = sound.substr(stretch.offset, stretch.size);
+        const bool cutShort = dice.oneIn(20);
+        const bool mustStart = !cutShort && !isVital(name) && stretch.offset >= tableSize;
+        if (cutShort) {
+            stretch.size = sound.size() - stretch.offset;
+            fs::resize_file(folder.path(Archive::FileName), stretch.offset + dice.below(bytes.size()));
+        } else {
+            damage(bytes, dice);
+            overwrite(stretch.offset, bytes);
+        }
+        attempt(trial, Tolerating::Complaints,
+                [&](Dice&) { demand(startAndTour(name) || !mustStart, "no start"); });
+        overwrite(stretch.offset, sound.substr(stretch.offset, stretch.size));
+    }
+}
+
+SHARE_OUT(Resources);
+SHARE_OUT(DamagedArchives);
+
+}  // namespace
