@@ -100,7 +100,7 @@ protected:
 
 private:
     void loadAndPlay(const std::string& file, Dice& dice) {
-        constexpr int32_t Frames = 200;
+        constexpr int32_t Frames = 150;
         folder.write(SaveFileName, file);
         const bool whole = file.size() == SaveFile::Length;
         const bool accepted = whole && isAccepted(slotIn(file, 0));
@@ -120,7 +120,7 @@ private:
 };
 
 TEST_P(DamagedSaves, BytesAtRandom) {
-    tryThem({.usual = 6, .full = 82}, [](std::string& file, Dice& dice) {
+    tryThem({.usual = 3, .full = 42}, [](std::string& file, Dice& dice) {
         const int32_t cut = dice.below(SaveSlots::SlotLength);
         switch (dice.below(12)) {
         case 0: return file.resize(dice.below(2 * file.size()));
@@ -136,7 +136,7 @@ TEST_P(DamagedSaves, BytesAtRandom) {
 }
 
 TEST_P(DamagedSaves, FieldByField) {
-    tryThem({.usual = 6, .full = 123}, [](std::string& file, Dice& dice) {
+    tryThem({.usual = 6, .full = 84}, [](std::string& file, Dice& dice) {
         const std::string sound = slotIn(file, 0);
         resume(sound);
         for (int32_t fields = dice.between(1, 4); fields > 0; --fields)

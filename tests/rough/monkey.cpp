@@ -7,6 +7,7 @@
 #include "game/story/story.h"
 #include "game/world/objects.h"
 #include "native/frame.h"
+#include "native/frame_loop.h"
 #include "native/input.h"
 #include "playthrough/bot/stranded.h"
 #include "playthrough/bot/walkthrough.h"
@@ -46,11 +47,21 @@ Monkey::Monkey(Dice& chance, Temper his) : dice(chance), temper(his) {
     player.hands.onPass = [this](int32_t) { afterPass(); };
 }
 
+Monkey::~Monkey() {
+    setEyesOpen(true);
+}
+
+void Monkey::setEyesOpen(bool open) {
+    if (open == Game::game->backBuffer.suppressDrawing) std::swap(screenImage, spareScreen);
+    Game::game->backBuffer.suppressDrawing = !open;
+}
+
 void Monkey::afterPass() {
+    constexpr int32_t FramesPerGlance = 15;
     constexpr int32_t AudioFrames = 128;
     Headless::pullAudio(AudioFrames);
     tally("frames");
-    ++age;
+    setEyesOpen(++age % FramesPerGlance == 0);
     if (onFrame) onFrame();
     if (patience > 0 && --patience == 0) throw Bored();
 }
@@ -148,20 +159,20 @@ void Monkey::runErrand() {
     const Place hisPlace = someone.places->row(dice.below(someone.places->rowCount()));
     const Orientation facing = zone.facing >= East ? zone.facing : turned(East, dice.below(4));
 
-    player.spendHour([&](Player& he) {
+    const auto makeFor = [&](const std::function<Goal()>& goal) {
+        if (!isInARoom(goal().centre) || !findFriarsWay(goal(), Avoiding::Standers)) throw Bored();
+        player.run("roaming", never(), [&](Legs& legs) { legs.walk(goal()); });
+    };
+    player.spendHour([&](Player&) {
         switch (dice.below(6)) {
-        case 0: return he.standAt({facing, zone.centre.x, zone.centre.y, zone.centre.height}, never());
-        case 1: return he.standAt(hisPlace, never());
-        case 2:
-            if (!isInARoom(object)) throw Bored();
-            return he.run("grabbing", never(), [&](Legs& legs) { legs.walk(Goal::before(object)); });
-        case 3:
-            // Whoever he is in the way of will have to go round him.
-            return he.run("dawdling", never(), &Legs::halt);
-        default:
-            if (someone.who() == Who::Friar || !isInARoom(someone.position())) throw Bored();
-            return he.run("pestering", never(),
-                          [&](Legs& legs) { legs.walk(Goal::within(2, someone.position())); });
+        case 0:
+            return makeFor([&] {
+                return Goal::at({facing, zone.centre.x, zone.centre.y, zone.centre.height});
+            });
+        case 1: return makeFor([&] { return Goal::at(hisPlace); });
+        case 2: return makeFor([&] { return Goal::before(object); });
+        case 3: return player.run("standing in the way", never(), &Legs::halt);
+        default: return makeFor([&] { return Goal::within(2, someone.position()); });
         }
     });
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "playthrough/bot/player.h"
 #include "presentation/screens/pause_menu.h"
@@ -15,6 +16,7 @@ public:
     enum Temper { Faithful, Fickle };
 
     Monkey(Dice& chance, Temper his);
+    ~Monkey();
 
     /// Called after every frame.
     std::function<void()> onFrame;
@@ -36,6 +38,9 @@ private:
     void indulge(int32_t frames, const std::function<void()>& whim);
     void followWhim(int32_t frames);
     void afterPass();
+    /// Pixels are what takes the time under the sanitizers. While his eyes are shut the game paints as ever,
+    /// but into pictures that take none.
+    void setEyesOpen(bool open);
 
     void mashKeys();
     void clickAbout();
@@ -51,6 +56,7 @@ private:
     Dice& dice;
     Temper temper;
     Player player{{.mindsFines = false}};
+    std::unique_ptr<JImage> spareScreen = std::make_unique<JImage>(1, 1, JImage::Opaque);
     int32_t age = 0;       ///< In frames.
     int32_t patience = 0;  ///< Frames until he is bored; 0 for never.
 };

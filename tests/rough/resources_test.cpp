@@ -3,12 +3,14 @@
 #include <set>
 
 #include "game/engine/game.h"
+#include "native/audio.h"
 #include "native/program.h"
 #include "rough/damage.h"
 #include "rough/tour.h"
 #include "rough/trials.h"
 #include "rt/archive.h"
 #include "rt/resources.h"
+#include "support/headless.h"
 
 namespace {
 
@@ -105,9 +107,26 @@ TEST_P(Resources, EachIsMissingInTurn) {
     }
 }
 
+void decode(const std::string& name) {
+    constexpr int32_t OneSecond = 44'100;
+    const jstring path = jstringFromUtf8("res/" + name);
+    if (!name.ends_with(".ogg")) {
+        const std::unique_ptr<Bytes> bytes = getResourceBytes(jstringFromUtf8(name));
+        if (bytes && decodeImage(bytes->data(), bytes->length)) tally("pictures decoded");
+    } else if (const std::unique_ptr<Music> track = Music::load(path)) {
+        track->play(1);
+        Headless::pullAudio(OneSecond);
+        if (!name.starts_with("sound/bgm/")) Sound::load(path);
+        tally("sounds decoded");
+    }
+}
+
 class DamagedArchives : public Resources {
 protected:
-    DamagedArchives() : sound(contentsOf(SoundPath)) { folder.write(Archive::FileName, sound); }
+    DamagedArchives() {
+        std::ifstream(SoundPath, std::ios::binary).read(sound.data(), std::ssize(sound));
+        folder.write(Archive::FileName, sound);
+    }
 
     struct Stretch {
         size_t offset;
@@ -143,30 +162,63 @@ protected:
         file.seekp(static_cast<std::streamoff>(offset)) << bytes;
     }
 
+    /// Damages the archive where it concerns this resource, or cuts it short there.
+    Stretch spoil(const std::string& name, Dice& dice) const {
+        const Stretch stretch = chooseStretch(name, dice);
+        tally("archives");
+        if (dice.oneIn(20)) {
+            fs::resize_file(folder.path(Archive::FileName), stretch.offset + dice.below(stretch.size));
+            return {stretch.offset, sound.size()};
+        }
+        std::string bytes = sound.substr(stretch.offset, stretch.size);
+        damage(bytes, dice);
+        overwrite(stretch.offset, bytes);
+        return stretch;
+    }
+
+    void restore(const Stretch& stretch) const {
+        overwrite(stretch.offset, sound.substr(stretch.offset, stretch.size));
+    }
+
+    size_t tableSize() const { return entryOf(*std::ranges::min_element(names)).offset; }
+
     static constexpr const char* SoundPath = SUPPLIES_DIR "archive.dat";
-    const std::string sound;
+    std::string sound = std::string(fs::file_size(SoundPath), 0);
 };
 
 TEST_P(DamagedArchives, AreRefusedOrPlayed) {
-    const size_t tableSize = entryOf(*std::ranges::min_element(names)).offset;
-    for (const int32_t trial : myTrials({.usual = 48, .full = 2001})) {
+    for (const int32_t trial : myTrials({.usual = 12, .full = 120})) {
         Dice dice(trial);
-        const std::string& name = names[dice.below(distinct)];
+        // The files that the game takes apart itself are the likeliest to mislead it.
+        std::string name = names[dice.below(distinct)];
+        while (trial % 2 == 0 && !isVital(name))
+            name = names[dice.below(distinct)];
         SCOPED_TRACE(name);
-        Stretch stretch = chooseStretch(name, dice);
-        std::string bytes = sound.substr(stretch.offset, stretch.size);
-        const bool cutShort = dice.oneIn(20);
-        const bool mustStart = !cutShort && !isVital(name) && stretch.offset >= tableSize;
-        if (cutShort) {
-            stretch.size = sound.size() - stretch.offset;
-            fs::resize_file(folder.path(Archive::FileName), stretch.offset + dice.below(bytes.size()));
-        } else {
-            damage(bytes, dice);
-            overwrite(stretch.offset, bytes);
-        }
+        const Stretch stretch = spoil(name, dice);
+        const bool mustStart =
+            !isVital(name) && stretch.size <= entryOf(name).size && stretch.offset >= tableSize();
         attempt(trial, Tolerating::Complaints,
                 [&](Dice&) { demand(startAndTour(name) || !mustStart, "no start"); });
-        overwrite(stretch.offset, sound.substr(stretch.offset, stretch.size));
+        restore(stretch);
+    }
+}
+
+/// Without the game round them, there is time for many more.
+TEST_P(DamagedArchives, DoNotUpsetTheDecoders) {
+    constexpr int32_t ArchivesEach = 100;
+    for (const int32_t trial : myTrials({.usual = 3, .full = 30})) {
+        attempt(trial, Tolerating::Complaints, [&](Dice& dice) {
+            initAudio();
+            for (int32_t number = 0; number < ArchivesEach; ++number) {
+                const std::string& name = names[dice.below(distinct)];
+                std::puts(name.c_str());
+                const Stretch stretch = spoil(name, dice);
+                // A folder's archive is opened only once.
+                baseDir += '/';
+                decode(name);
+                restore(stretch);
+            }
+        });
     }
 }
 

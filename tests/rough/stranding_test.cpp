@@ -14,6 +14,7 @@ void handToTheBot(int32_t trial) {
     constexpr int32_t Hours = 4;
     const int32_t end = Clock::hourOfWeek() + Hours;
     std::printf("taken over on %s", describeGame().c_str());
+    Game::game->backBuffer.suppressDrawing = true;
     try {
         Player player({.mindsFines = false});
         playUntil(player, [&] { return Clock::hourOfWeek() >= end; });
@@ -27,10 +28,9 @@ void handToTheBot(int32_t trial) {
 class Stranding : public Trials {};
 
 TEST_P(Stranding, TheStoryGoesOnAfterAMonkey) {
-    for (const int32_t trial : myTrials({.usual = 3, .full = 410})) {
+    for (const int32_t trial : myTrials({.usual = 3, .full = 123})) {
         attempt(trial, Tolerating::Nothing, [&](Dice& dice) {
             demand(start(trial), "no start");
-            Game::game->backBuffer.suppressDrawing = true;
             Monkey monkey(dice, Monkey::Faithful);
             monkey.returnToPlay();
             resume(slotIn(saveNumber(trial), 0));

@@ -63,11 +63,13 @@ void leafThroughIntro() {
 void readParchment(bool whole) {
     constexpr int32_t Longest = 200'000;
     frames(8);
+    Game::roomImage->suppressDrawing = Game::game->backBuffer.suppressDrawing = whole;
     for (int32_t frame = 0; whole && Parchment::parchmentState != Parchment::Idle && !Game::endScreenShown;
          ++frame) {
         demand(frame < Longest, "the parchment has no end");
         runFramePass();
     }
+    Game::roomImage->suppressDrawing = Game::game->backBuffer.suppressDrawing = false;
     Parchment::parchmentState = Parchment::Idle;
     Game::endScreenShown = false;
 }
