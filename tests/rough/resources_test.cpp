@@ -47,19 +47,6 @@ bool isVital(const std::string& name) {
            name.ends_with("/pergamino2");
 }
 
-/// Pictures are kept by content, so the trials inherit these instead of spending most of their time on them.
-void decodeSheets() {
-    const std::string own = std::exchange(baseDir, MORVEK_BAKED_DIR "/");
-    Game::classInit();
-    for (const Tint& tint : {Game::tintDay, Game::tintEvening, Game::tintNight, Game::tintDeep,
-                             Game::tintDark, Game::tintFire}) {
-        TintedImages::tint = tint;
-        TintedImages::loadTintedImage(u"tiles.png");
-    }
-    TintedImages::tint = {};
-    baseDir = own;
-}
-
 class Resources : public Trials {
 protected:
     Resources() {
@@ -69,7 +56,6 @@ protected:
         std::ranges::sort(names);
         distinct = static_cast<int32_t>(
             std::ranges::stable_partition(names, std::not_fn(isMoreOfTheSame)).begin() - names.begin());
-        decodeSheets();
         fs::remove(folder.path("res"));
     }
 
