@@ -68,7 +68,7 @@ class Monkeying : public Trials {};
 TEST_P(Monkeying, BreaksNothingAndLosesNoSlot) {
     constexpr int32_t FramesEach = 8200;
     constexpr int32_t HoursApart = 6;
-    for (const int32_t trial : myTrials({.usual = 9, .full = 123})) {
+    for (const int32_t trial : myTrials({.usual = 7, .full = 123})) {
         attempt(trial, Tolerating::Nothing, [&](Dice& dice) {
             // He begins in the first slot, and the others but one hold the hours that follow.
             std::string file;

@@ -37,7 +37,10 @@ bool isInLanguageFolder(const std::string& name) {
 /// Of those that the game treats alike, all but one.
 bool isMoreOfTheSame(const std::string& name) {
     if (isInLanguageFolder(name)) return !name.starts_with("en/");
-    return name.starts_with("sound/voces/") && !name.ends_with("vozabad.ogg");
+    const std::set<std::string> oneOfEachKind{"sound/voces/vozabad.ogg",  "sound/campanas.ogg",
+                                              "sound/pluma.ogg",          "sound/lluvia.ogg",
+                                              "sound/bgm/tinnibulum.ogg", "sound/bgm/day1.ogg"};
+    return name.starts_with("sound/") && !oneOfEachKind.contains(name);
 }
 
 /// Nothing can be played without these.
@@ -196,7 +199,7 @@ TEST_P(DamagedArchives, DoNotUpsetTheDecoders) {
         attempt(trial, Tolerating::Complaints, [&](Dice& dice) {
             initAudio();
             for (int32_t number = 0; number < ArchivesEach; ++number) {
-                const std::string& name = names[dice.below(distinct)];
+                const std::string& name = names[dice.below(dice.oneIn(2) ? distinct : names.size())];
                 std::puts(name.c_str());
                 const Stretch stretch = spoil(name, dice);
                 // A folder's archive is opened only once.
