@@ -172,7 +172,7 @@ void Monkey::runErrand() {
         case 1: return makeFor([&] { return Goal::at(hisPlace); });
         case 2: return makeFor([&] { return Goal::before(object); });
         case 3: return player.run("standing in the way", never(), &Legs::halt);
-        default: return makeFor([&] { return Goal::within(2, someone.position()); });
+        default: return makeFor([&] { return Goal::beside(someone.position()); });
         }
     });
 }
