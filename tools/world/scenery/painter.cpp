@@ -21,6 +21,7 @@ struct Surface {
     Texel texel;
     /// Left as it is drawn: no light, shadow or edge.
     bool glows = false;
+    bool drawn = false;
 
     bool looksUp() const { return normal.z > 0.93; }
     bool isUpright() const { return std::abs(normal.z) < 0.3; }
@@ -82,14 +83,15 @@ public:
             const Surface& surface = at(x, y);
             if (surface.solid == nullptr) return;
             int shade = surface.texel.shade;
-            if (isDim(surface)) {
+            const bool dim = isDim(surface);
+if (dim) {
                 shade = std::min(shade, 0) + lightOn(surface.normal) - Dimness;
             } else if (!surface.glows) {
                 const int light = lightOn(surface.normal);
                 shade += light + edgeAt(x, y) - (light >= 0 && shadows.cover(surface));
             }
             painting.set(x - frame.left, y - frame.top,
-                         {surface.solid, surface.point, palette_.shifted(surface.texel.colour, shade)});
+                         {surface.solid, surface.point, palette_.shifted(surface.texel.colour, shade), dim, surface.drawn});
         });
         return painting;
     }
@@ -201,7 +203,7 @@ private:
                       const double height = foot.x + foot.y - from.x - from.y;
                       if (colour == tools::Clear || height + 0.5 < shown.point.z || height > solid.ceiling)
                           return;
-                      shown = {&solid, from + ToCamera * height, {}, {colour}, true};
+                      shown = {&solid, from + ToCamera * height, {}, {colour}, true, true};
                   });
     }
 
@@ -240,6 +242,7 @@ private:
             if (colour == tools::Clear) return;
             surface.texel = {colour, decal.shape.facing == Up ? -1 : 0};
             surface.glows = decal.shape.glows;
+            surface.drawn = decal.shape.facing != Up;
             if (surface.glows) surface.texel.shade = 0;
         });
     }

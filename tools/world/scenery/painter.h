@@ -10,6 +10,10 @@ struct Sample {
     const Solid* solid = nullptr;
     Vec point{0, 0, -Far};
     tools::Colour colour = tools::Clear;
+    /// Lies in a room other than the screen's own.
+    bool dim = false;
+    /// Was placed by hand, on a wall or standing: faces, lettering and small things.
+    bool drawn = false;
 };
 
 using Painting = tools::Raster<Sample>;

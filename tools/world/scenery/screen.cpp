@@ -13,7 +13,7 @@ constexpr int HighestKey = 127;
 constexpr size_t LeafWeight = 8;
 constexpr Cells WholeView{0, 0, ViewWidth, ViewHeight};
 
-using Mask = std::bitset<TileWidth * TileHeight>;
+using Mask = std::bitset<TilePixels>;
 
 DepthKey keyOf(Vec point) {
     const auto key = [](double value) { return std::clamp(floorOf(value + 0.001), 0, HighestKey); };
@@ -22,6 +22,16 @@ DepthKey keyOf(Vec point) {
 
 DepthKey lower(DepthKey a, DepthKey b) {
     return {std::min(a.u, b.u), std::min(a.v, b.v)};
+}
+
+uint8_t prominenceOf(const Sample& sample) {
+    constexpr double Fringe = 2;
+    if (sample.drawn) return Prominence::Drawing;
+    const uint8_t near = sample.solid == nullptr || sample.dim ? Prominence::Dim
+                         : sample.solid->kind == Kind::Thing   ? Prominence::Thing
+                         : sample.solid->kind == Kind::Wall    ? Prominence::Wall
+                                                               : Prominence::Floor;
+    return distanceFromBlock(sample.point) > Fringe ? near / 2 : near;
 }
 
 /// Pixels of one cell that go into the same layer.
@@ -68,6 +78,7 @@ public:
         for (size_t i = groups_.size(); i-- > 0;) {
             result[i] = layerOf(groups_[i], above);
             above |= groups_[i].pixels;
+            result[i].canSink = i > 0 && canSink(i, above);
         }
         return result;
     }
@@ -82,7 +93,7 @@ private:
 
     template <typename Visit>
     void forPixels(Visit visit) const {
-        for (int index = 0; index < TileWidth * TileHeight; ++index)
+        for (int index = 0; index < TilePixels; ++index)
             visit(index, left_ + index % TileWidth, top_ + index / TileWidth);
     }
 
@@ -170,12 +181,20 @@ private:
         return true;
     }
 
+    /// Whether all those for whom a group starts the redrawing of `pixels` are served by the one below too.
+    bool canSink(size_t group, const Mask& pixels) const {
+        return std::ranges::none_of(passersBy_, [&](const PasserBy& each) {
+            return groups_[group].key.covers(each.spot) && !groups_[group - 1].key.covers(each.spot) &&
+                   (each.hidden & pixels).any();
+        });
+    }
+
     Layer layerOf(const Group& group, const Mask& above) const {
-        Layer layer{group.key, {}, group.solid->owner, true};
+        Layer layer{group.key, {}, group.solid->owner};
         forPixels([&](int index, int x, int y) {
-            layer.patch.colours[index] = group.pixels[index] ? painting_.at(x, y).colour : tools::Clear;
-            if (group.pixels[index]) layer.outlying &= distanceFromBlock(painting_.at(x, y).point) > 2;
-            layer.patch.matters[index] = above[index] ? 0 : 0xFF;
+            const Sample sample = painting_.at(x, y);
+            layer.patch.colours[index] = group.pixels[index] ? sample.colour : tools::Clear;
+            layer.patch.prominence[index] = above[index] ? Prominence::Covered : prominenceOf(sample);
         });
         return layer;
     }
@@ -247,6 +266,18 @@ int indexInTile(int x, int y) {
 }
 
 }  // namespace
+
+void Patch::overlay(const Patch& upper) {
+    for (int i = 0; i < TilePixels; ++i) {
+        if (upper.colours[i] == tools::Clear) continue;
+        colours[i] = upper.colours[i];
+        prominence[i] = upper.prominence[i];
+    }
+}
+
+bool Layer::isLight() const {
+    return givesLight(tile);
+}
 
 Screen::Screen(const Model& model, const View& shown) : view(shown) {
     const Stage stage(model, view);

@@ -10,26 +10,34 @@ constexpr int TileWidth = 16;
 constexpr int TileHeight = 8;
 constexpr int TileColumns = ViewWidth / TileWidth;
 constexpr int TileRows = ViewHeight / TileHeight;
+constexpr int TilePixels = TileWidth * TileHeight;
 constexpr size_t LayersPerCell = 3;
+
+/// How readily a wrong pixel is seen in the screen's own block. Beyond it, half as readily.
+struct Prominence {
+    static constexpr uint8_t Covered = 0, Dim = 2, Floor = 4, Wall = 4, Thing = 8, Drawing = 250;
+};
 
 /// What a tile has to look like. Pixels that a higher layer covers may be anything.
 struct Patch {
-    using Pixels = std::array<uint8_t, TileWidth * TileHeight>;
+    using Pixels = std::array<uint8_t, TilePixels>;
+
+    /// Takes in what the next layer up shows.
+    void overlay(const Patch& upper);
 
     Pixels colours{};
-    /// 0xFF where the colour matters, else 0.
-    Pixels matters{};
-
-    auto operator<=>(const Patch&) const = default;
+    Pixels prominence{};
 };
 
 struct Layer {
+    bool isLight() const;
+
     DepthKey key;
     Patch patch;
     /// What most of it shows; null for the ground.
     const Placed* owner = nullptr;
-    /// Lies outside the screen's own block, where a small flaw is less likely to be seen.
-    bool outlying = false;
+    /// It would cover the same people if it were a part of the layer below.
+    bool canSink = false;
     /// Its number in the sheet. A light has one from the start, and no pixels.
     int tile = 0;
 };
@@ -67,6 +75,20 @@ struct LightTile {
 };
 constexpr LightTile LightTiles[] = {{2943, 8, 4},  {1921, 14, 0}, {3168, 0, -8},
                                     {1957, 8, -8}, {2925, 8, -8}, {2959, 8, -8}};
+
+inline bool givesLight(int tile) {
+    return std::ranges::count(LightTiles, tile, &LightTile::number) > 0;
+}
+
+template <typename Screens, typename Visit>
+void forLayers(Screens& screens, Visit visit) {
+    for (auto& screen : screens) {
+        for (auto& cell : screen.cells) {
+            for (auto& layer : cell)
+                visit(screen, layer);
+        }
+    }
+}
 
 /// Makes the screens of `views`, on all the processor's cores.
 std::vector<Screen> makeScreens(const Model& model, const std::vector<View>& views);

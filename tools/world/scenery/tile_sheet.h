@@ -22,16 +22,16 @@ public:
 
     int count() const { return static_cast<int>(tiles_.size()); }
     /// How many tiles there would be if only equal ones were shared.
-    int exactCount() const { return exactCount_; }
-    /// By how many shades, summed over a full tile, a tile may be off; 0 when all are exact.
-    int tolerance() const { return tolerance_; }
+    int exactCount() const { return count() + mergedCount_; }
+    /// How far off the worst tile is, in pixels of a floor that are a shade off; 0 when all are exact.
+    int worstFlaw() const { return worstFlaw_; }
     /// The sheet as the game reads it.
     tools::Picture picture() const;
 
 private:
     std::vector<Patch::Pixels> tiles_;
-    int exactCount_ = 0;
-    int tolerance_ = 0;
+    int mergedCount_ = 0;
+    int worstFlaw_ = 0;
 };
 
 /// The game's file of screens.
