@@ -107,6 +107,42 @@ TEST(Scenery, ATightSheetSharesTilesAndThenNamesTheDearestLine) {
                 ThrowsMessage<std::runtime_error>(HasSubstr("test.world:5: the monastery needs")));
 }
 
+TEST(Scenery, OtherRoomsAreDuskButForTheLightAtTheirDoors) {
+    const tools::Picture picture =
+        SmallWorld(Floor + "wall stone 16 -30:50\nopening 16 6:10").screen("34").picture();
+    // The floor at (x, y) lands on (160 + 8 (x - y), 44 + 4 (x + y)).
+    EXPECT_TRUE(isOfRamp(picture.at(160, 108), "granite"));
+    EXPECT_TRUE(isOfRamp(picture.at(240, 148), "granite")) << "just beyond the door";
+    EXPECT_TRUE(isOfRamp(picture.at(272, 164), "dusk"));
+}
+
+TEST(Monastery, SharingTilesSpoilsLittleAndHidesNobodyDifferently) {
+    const Model model(MORVEK_SOURCE_DIR "/content/world", palette());
+    const std::vector<Screen> exact = makeScreens(model, allViews());
+    std::vector<Screen> baked = exact;
+    const TileSheet sheet(baked, palette());
+    for (size_t i = 0; i < exact.size(); ++i) {
+        const tools::Picture before = exact[i].picture(), after = baked[i].picture();
+        int changed = 0, newlyWrong = 0;
+        Cells{0, 0, ViewWidth, ViewHeight}.forEach(
+            [&](int x, int y) { changed += before.at(x, y) != after.at(x, y); });
+        EXPECT_LT(changed, ViewWidth * ViewHeight / 25) << "on screen " << exact[i].view.name();
+
+        const Stage stage(model, exact[i].view);
+        const Painting painting = paint(stage, palette());
+        for (const Vec spot : exact[i].spots) {
+            const Figure figure(spot);
+            figure.pixels().within(stage.frame).forEach([&](int x, int y) {
+                if (!figure.fills(x, y)) return;
+                const bool covered = baked[i].covers(spot, x, y);
+                newlyWrong +=
+                    covered != exact[i].covers(spot, x, y) && covered != figure.isBehind(painting.at(x, y));
+            });
+        }
+        EXPECT_EQ(newlyWrong, 0) << "on screen " << exact[i].view.name();
+    }
+}
+
 TEST(Monastery, TheFriarIsAlwaysSeenAndOnTheRightSideOfThings) {
     const Model model(MORVEK_SOURCE_DIR "/content/world", palette());
     std::vector<Screen> screens = makeScreens(model, allViews());

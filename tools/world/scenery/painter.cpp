@@ -1,5 +1,6 @@
 #include "world/scenery/painter.h"
 
+#include "world/scenery/dusk.h"
 #include "world/scenery/texture.h"
 
 namespace world {
@@ -9,10 +10,11 @@ namespace {
 constexpr Vec ToSun{-0.125, 0.125, 1};
 /// Surfaces this close count as touching.
 constexpr double Skin = 0.03;
-/// The shades by which other rooms are darker.
-constexpr int Dimness = 2;
 /// The height of a wall's lowest course.
 constexpr int FootHeight = 2;
+
+/// The coat of a bare ground or wall is its creep, and lies between these.
+constexpr int DimCoat = -1, PaintCoat = 100, DecalCoat = 101;
 
 struct Surface {
     const Solid* solid = nullptr;
@@ -21,9 +23,13 @@ struct Surface {
     Texel texel;
     /// Left as it is drawn: no light, shadow or edge.
     bool glows = false;
+    /// As in a sample.
     bool drawn = false;
+    int coat = 0;
 
     bool looksUp() const { return normal.z > 0.93; }
+    /// Shadows on walls would be hardly seen, and take hundreds of tiles.
+    bool takesShadow() const { return normal.z > 0.5; }
     bool isUpright() const { return std::abs(normal.z) < 0.3; }
 };
 
@@ -67,6 +73,7 @@ public:
     Painter(const Stage& stage, const tools::Palette& palette)
         : stage_(stage),
           palette_(palette),
+          dusk_(stage, palette),
           frame_(stage.frame.grown(1)),
           surfaces_(static_cast<size_t>(frame_.right - frame_.left) * (frame_.bottom - frame_.top)) {}
 
@@ -82,16 +89,11 @@ public:
         frame.forEach([&](int x, int y) {
             const Surface& surface = at(x, y);
             if (surface.solid == nullptr) return;
-            int shade = surface.texel.shade;
             const bool dim = isDim(surface);
-if (dim) {
-                shade = std::min(shade, 0) + lightOn(surface.normal) - Dimness;
-            } else if (!surface.glows) {
-                const int light = lightOn(surface.normal);
-                shade += light + edgeAt(x, y) - (light >= 0 && shadows.cover(surface));
-            }
-            painting.set(x - frame.left, y - frame.top,
-                         {surface.solid, surface.point, palette_.shifted(surface.texel.colour, shade), dim, surface.drawn});
+            const tools::Colour colour = dim ? dimColourAt(x, y) : litColourAt(x, y, shadows);
+            painting.set(
+                x - frame.left, y - frame.top,
+                {surface.solid, surface.point, colour, dim ? DimCoat : surface.coat, dim, surface.drawn});
         });
         return painting;
     }
@@ -100,6 +102,26 @@ private:
     Surface& at(int x, int y) {
         return surfaces_[static_cast<size_t>(y - frame_.top) * (frame_.right - frame_.left) + x -
                          frame_.left];
+    }
+
+    tools::Colour litColourAt(int x, int y, const Shadows& shadows) {
+        const Surface& surface = at(x, y);
+        int shade = surface.texel.shade;
+        if (!surface.glows)
+            shade +=
+                lightOn(surface.normal) + edgeAt(x, y) - (surface.takesShadow() && shadows.cover(surface));
+        return palette_.shifted(surface.texel.colour, shade);
+    }
+
+    tools::Colour dimColourAt(int x, int y) {
+        const Surface& surface = at(x, y);
+        const int light = lightOn(surface.normal);
+        if (surface.solid->kind == Kind::Ground) {
+            if (siteBefore(surface).outdoors)
+                return dusk_.outdoors(palette_.shifted(surface.texel.colour, surface.texel.shade + light));
+            if (surface.looksUp()) return dusk_.floor(surface.point);
+        }
+        return dusk_.masonry(surface.point, surface.isUpright(), light, x);
     }
 
     template <typename Visit>
@@ -127,6 +149,7 @@ private:
         const Texel texel = texelOf(*material, across, up, onFloor);
         if (texel.colour == tools::Clear && surface.texel.colour != tools::Clear) return;
         surface.texel = texel;
+        surface.coat = solid.shape.role == Role::Paint ? PaintCoat : material->creep;
         surface.glows = material->glows;
         if (material->glows && material->pattern == Pattern::Drawn) surface.texel.shade = 0;
     }
@@ -185,8 +208,6 @@ private:
             texture(surface, hit->surface == &solid.shape ? materialOf(surface) : hit->surface->material,
                     solid);
             if (solid.kind == Kind::Ground && surface.looksUp()) creepOver(surface);
-            const tools::Colour bare = solid.shape.material->colour;
-            if (solid.kind == Kind::Wall && bare != tools::Clear && isDim(surface)) surface.texel = {bare};
             if (surface.texel.colour != tools::Clear) shown = surface;
         });
     }
@@ -242,6 +263,7 @@ private:
             if (colour == tools::Clear) return;
             surface.texel = {colour, decal.shape.facing == Up ? -1 : 0};
             surface.glows = decal.shape.glows;
+            surface.coat = DecalCoat;
             surface.drawn = decal.shape.facing != Up;
             if (surface.glows) surface.texel.shade = 0;
         });
@@ -281,6 +303,7 @@ private:
 
     const Stage& stage_;
     const tools::Palette& palette_;
+    const Dusk dusk_;
     /// A pixel more than the stage's on each side, so that every pixel has neighbours.
     const Cells frame_;
     std::vector<Surface> surfaces_;

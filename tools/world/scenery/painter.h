@@ -10,6 +10,9 @@ struct Sample {
     const Solid* solid = nullptr;
     Vec point{0, 0, -Far};
     tools::Colour colour = tools::Clear;
+    /// Tells what lies on what, on the ground and walls: snow on cobbles, a rug on flags, a fresco on
+    /// plaster.
+    int coat = 0;
     /// Lies in a room other than the screen's own.
     bool dim = false;
     /// Was placed by hand, on a wall or standing: faces, lettering and small things.

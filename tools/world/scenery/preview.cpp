@@ -168,9 +168,9 @@ void report(std::ostream& out, const std::vector<Screen>& screens, const TileShe
     reportDearest(out, "Tiles by prop", byKind);
     reportDearest(out, "Tiles by line", byLine);
     out << '\n'
-        << sheet.count() << " tiles of " << MostTiles << " (" << sheet.exactCount() << " if exact; worst flaw "
-        << sheet.worstFlaw() << "), " << percentWrong(total) << "% of figure pixels wrong, " << hidden
-        << " spots wholly hidden\n";
+        << sheet.count() << " tiles of " << MostTiles << " (" << sheet.exactCount()
+        << " if exact; worst flaw " << sheet.worstFlaw() << "), " << percentWrong(total)
+        << "% of figure pixels wrong, " << hidden << " spots wholly hidden\n";
 }
 
 }  // namespace world

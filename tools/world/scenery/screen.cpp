@@ -27,10 +27,10 @@ DepthKey lower(DepthKey a, DepthKey b) {
 uint8_t prominenceOf(const Sample& sample) {
     constexpr double Fringe = 2;
     if (sample.drawn) return Prominence::Drawing;
-    const uint8_t near = sample.solid == nullptr || sample.dim ? Prominence::Dim
-                         : sample.solid->kind == Kind::Thing   ? Prominence::Thing
-                         : sample.solid->kind == Kind::Wall    ? Prominence::Wall
-                                                               : Prominence::Floor;
+    if (sample.solid == nullptr) return Prominence::Building;
+    const uint8_t near = sample.dim                          ? Prominence::Dim
+                         : sample.solid->kind == Kind::Thing ? Prominence::Thing
+                                                             : Prominence::Building;
     return distanceFromBlock(sample.point) > Fringe ? near / 2 : near;
 }
 
@@ -73,6 +73,8 @@ public:
         std::ranges::stable_sort(groups_, {}, [&](const Group& group) {
             return std::pair(coveredCount(group), group.key.u + group.key.v);
         });
+        for (size_t i = 0; i < groups_.size() && groups_.size() < most; ++i)
+            peel(i);
         std::vector<Layer> result(groups_.size());
         Mask above;
         for (size_t i = groups_.size(); i-- > 0;) {
@@ -179,6 +181,19 @@ private:
         groups_[first].add(groups_[second]);
         groups_.erase(groups_.begin() + static_cast<ptrdiff_t>(second));
         return true;
+    }
+
+    /// Gives what lies on a floor or a wall a layer of its own, in which it may serve on others too.
+    void peel(size_t group) {
+        Group &base = groups_[group], coats = base;
+        if (base.solid->kind == Kind::Thing) return;
+        std::map<int, Mask> byCoat;
+        forPixels([&](int index, int x, int y) {
+            if (base.pixels[index]) byCoat[painting_.at(x, y).coat].set(index);
+        });
+        base.pixels = byCoat.begin()->second;
+        coats.pixels &= ~base.pixels;
+        if (coats.pixels.any()) groups_.insert(groups_.begin() + static_cast<ptrdiff_t>(group) + 1, coats);
     }
 
     /// Whether all those for whom a group starts the redrawing of `pixels` are served by the one below too.

@@ -13,9 +13,10 @@ constexpr int TileRows = ViewHeight / TileHeight;
 constexpr int TilePixels = TileWidth * TileHeight;
 constexpr size_t LayersPerCell = 3;
 
-/// How readily a wrong pixel is seen in the screen's own block. Beyond it, half as readily.
+/// How readily a wrong pixel is seen in the screen's own block. Beyond it, half as readily. Dim rooms are
+/// so even that the least break in them shows.
 struct Prominence {
-    static constexpr uint8_t Covered = 0, Dim = 2, Floor = 4, Wall = 4, Thing = 8, Drawing = 250;
+    static constexpr uint8_t Covered = 0, Building = 4, Thing = 8, Dim = 12, Drawing = 250;
 };
 
 /// What a tile has to look like. Pixels that a higher layer covers may be anything.

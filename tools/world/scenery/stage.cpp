@@ -93,6 +93,8 @@ public:
             if (isHere(wall, wall.cells.box(0, 1))) addWall(wall);
         }
         stage_.solids.insert(stage_.solids.end(), walls_.begin(), walls_.end());
+        for (const Opening& opening : model_.openings)
+            addDoorway(opening);
         const size_t built = stage_.solids.size();
         for (const Thing& thing : model_.things)
             addThing(thing);
@@ -137,9 +139,10 @@ private:
         const Ground* ground = terrain_.at(x, y).ground;
         const Cells cell{x, y, x + 1, y + 1};
         const Vec middle = place(cell.box(0, 1).middle());
-        stage_.site.set(floorOf(middle.x) + Site::Border, floorOf(middle.y) + Site::Border,
-                        {ground != nullptr ? ground->material : nullptr,
-                         ground != nullptr ? ground->height - base() : 0, isLit(x, y)});
+        stage_.site.set(
+            floorOf(middle.x) + Site::Border, floorOf(middle.y) + Site::Border,
+            {ground != nullptr ? ground->material : nullptr, ground != nullptr ? ground->height - base() : 0,
+             isLit(x, y), surroundings_ && surroundings_->isOutdoors(x, y)});
         if (ground == nullptr) return;
         // Deep enough for a grave to be carved into it.
         int bottom = ground->height - 4;
@@ -170,9 +173,10 @@ private:
                            .material = wall.material});
     }
 
+    /// The walls of the upper storeys reach down to the ground.
     Solid solidOf(const Wall& wall, Cells cells, int top) const {
         const Shape shape{.form = wall.corner ? Form::Prism : Form::Box,
-                          .box = cells.box(base() - GroundDepth, top),
+                          .box = cells.box(std::min(base() - GroundDepth, 0), top),
                           .facing = wall.corner.value_or(South),
                           .material = wall.material};
         Solid solid{place(shape), Kind::Wall, &wall};
@@ -182,6 +186,12 @@ private:
                 solid.hollows.push_back(hollowOf(opening, wall));
         }
         return solid;
+    }
+
+    void addDoorway(const Opening& opening) {
+        const Box box = opening.cells.box(base(), groundAround(opening.cells).second + opening.height);
+        if (isHere(opening, box) && isLit(floorOf(box.middle().x), floorOf(box.middle().y)))
+            stage_.doorways.push_back(place(Shape{.box = box}).box);
     }
 
     /// The stretch of a wall that bounds the screen's own room.

@@ -25,6 +25,7 @@ struct Site {
     int height = 0;
     /// False in rooms other than the screen's own.
     bool lit = false;
+    bool outdoors = false;
 };
 
 /// What one camera sees, with whatever would hide its floor cut down.
@@ -47,6 +48,8 @@ struct Stage {
     std::vector<Solid> paints;
     std::vector<Light> lights;
     std::vector<Leaf> leaves;
+    /// The openings in the walls of the screen's own room.
+    std::vector<Box> doorways;
     /// Where a character can stand in the screen's own block, and in sight beyond it.
     std::vector<Vec> ownSpots, otherSpots;
 };

@@ -44,11 +44,13 @@ std::vector<Room> roomsIn(const Terrain& terrain, Cells block, Cells area) {
 }  // namespace
 
 Surroundings::Surroundings(const Terrain& terrain, Cells block, Cells area)
-    : area_(area), lit_(area.right - area.left, area.bottom - area.top) {
+    : area_(area), lit_(area.right - area.left, area.bottom - area.top), outdoors_(lit_) {
     const std::vector<Room> rooms = roomsIn(terrain, block, area);
     if (rooms.empty()) return;
     const Room& main = *std::ranges::max_element(rooms, {}, &Room::ownFloor);
     for (const Room& room : rooms) {
+        for (const auto& [x, y] : room.cells)
+            outdoors_.set(x - area.left, y - area.top, room.outdoors);
         const bool isOwn = room.ownFloor >= std::min(LeastOwnFloor, main.ownFloor);
         if (!isOwn && !(room.outdoors && main.outdoors)) continue;
         for (const auto& [roomX, roomY] : room.cells) {

@@ -12,10 +12,12 @@ public:
 
     /// True also for the walls and doorways that bound such cells.
     bool isLit(int x, int y) const { return lit_.at(x - area_.left, y - area_.top); }
+    /// Whether a cell is in a room that lies under the sky.
+    bool isOutdoors(int x, int y) const { return outdoors_.at(x - area_.left, y - area_.top); }
 
 private:
     Cells area_;
-    tools::Raster<uint8_t> lit_;
+    tools::Raster<uint8_t> lit_, outdoors_;
 };
 
 }  // namespace world

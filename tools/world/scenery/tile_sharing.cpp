@@ -44,7 +44,8 @@ private:
         const std::vector<int>* fewest = nullptr;
         for (int i = 0; i < TilePixels; ++i) {
             const std::vector<int>& list = having(i, patch.colours[i]);
-            if (patch.prominence[i] > 0 && (fewest == nullptr || list.size() < fewest->size())) fewest = &list;
+            if (patch.prominence[i] > 0 && (fewest == nullptr || list.size() < fewest->size()))
+                fewest = &list;
         }
         const auto found = std::ranges::find_if(*fewest, [&](int index) {
             const Tile& tile = tiles[index];
@@ -70,67 +71,79 @@ public:
             for (const Layer* layer : tiles[i].layers)
                 tileOf[layer] = i;
         }
-        std::map<std::vector<Sheet>, std::vector<Cell*>> alike;
+        std::map<std::vector<Level>, std::vector<Cell*>> alike;
         for (Screen& screen : screens) {
             for (Cell& cell : screen.cells) {
-                std::vector<Sheet> sheets;
+                std::vector<Level> levels;
                 for (const Layer& layer : cell) {
-                    if (!layer.isLight()) sheets.push_back({tileOf[&layer], layer.canSink});
+                    if (!layer.isLight()) levels.push_back({tileOf[&layer], layer.canSink});
                 }
-                alike[sheets].push_back(&cell);
+                alike[levels].push_back(&cell);
             }
         }
         stacksOfTile_.resize(tiles.size());
-        for (const auto& [sheets, cells] : alike) {
-            for (const Sheet& sheet : sheets)
-                stacksOfTile_[sheet.tile].insert(stacks_.size());
-            stacks_.push_back({sheets, cells});
+        for (const auto& [levels, cells] : alike) {
+            for (const Level& level : levels)
+                stacksOfTile_[level.tile].insert(stacks_.size());
+            stacks_.push_back({levels, cells});
         }
     }
 
-    /// A tile is saved when, in every stack that has it, a neighbour that is needed only there can take it in.
-    void join() {
+    /// A tile is saved when, in every stack that has it, a neighbour that is needed only there can take it
+    /// in.
+    void saveTiles() {
         for (size_t tile = stacksOfTile_.size(); tile-- > 0;) {
             std::set<size_t>& stacks = stacksOfTile_[tile];
             if (!std::ranges::all_of(stacks, [&](size_t each) { return seamOf(stacks_[each], tile) > 0; }))
                 continue;
             for (const size_t each : std::exchange(stacks, {}))
-                closeSeam(stacks_[each], tile);
+                closeSeam(stacks_[each], seamOf(stacks_[each], tile), tile);
+        }
+    }
+
+    /// A tile that is needed only once may as well show what lies under it too.
+    void fillOwnTiles() {
+        for (Stack& stack : stacks_) {
+            for (size_t i = stack.levels.size(); i-- > 1;) {
+                if (stack.levels[i].canSink && stacksOfTile_[stack.levels[i].tile].size() == 1)
+                    closeSeam(stack, i, stack.levels[i - 1].tile);
+            }
         }
     }
 
 private:
-    struct Sheet {
+    struct Level {
         size_t tile;
         bool canSink;
 
-        auto operator<=>(const Sheet&) const = default;
+        auto operator<=>(const Level&) const = default;
     };
     struct Stack {
-        std::vector<Sheet> sheets;
+        std::vector<Level> levels;
         std::vector<Cell*> cells;
     };
 
     /// The upper of two layers that can be joined, one with `tile` and one with a tile of its own; or 0.
     size_t seamOf(const Stack& stack, size_t tile) const {
-        for (size_t i = 1; i < stack.sheets.size(); ++i) {
-            const size_t lower = stack.sheets[i - 1].tile, upper = stack.sheets[i].tile;
-            if (stack.sheets[i].canSink && (lower == tile) != (upper == tile) &&
+        for (size_t i = 1; i < stack.levels.size(); ++i) {
+            const size_t lower = stack.levels[i - 1].tile, upper = stack.levels[i].tile;
+            if (stack.levels[i].canSink && (lower == tile) != (upper == tile) &&
                 stacksOfTile_[lower == tile ? upper : lower].size() == 1)
                 return i;
         }
         return 0;
     }
 
-    void closeSeam(Stack& stack, size_t tile) {
-        const auto seam = static_cast<ptrdiff_t>(seamOf(stack, tile));
+    /// Joins a layer to the one below. Of their two tiles, the stack no longer needs `tile`.
+    void closeSeam(Stack& stack, size_t upper, size_t tile) {
+        const auto seam = static_cast<ptrdiff_t>(upper);
         for (Cell* cell : stack.cells) {
             (*cell)[seam - 1].patch.overlay((*cell)[seam].patch);
             cell->erase(cell->begin() + seam);
         }
-        Sheet& lower = stack.sheets[seam - 1];
-        if (lower.tile == tile) lower.tile = stack.sheets[seam].tile;
-        stack.sheets.erase(stack.sheets.begin() + seam);
+        Level& lower = stack.levels[seam - 1];
+        if (lower.tile == tile) lower.tile = stack.levels[seam].tile;
+        stack.levels.erase(stack.levels.begin() + seam);
     }
 
     std::vector<Stack> stacks_;
@@ -155,7 +168,7 @@ int mainRampOf(const Tile& tile, const tools::Palette& palette) {
 class Merger {
 public:
     /// The flaw of one pixel of a screen's own floor that is about a shade off.
-    static constexpr int64_t UnitFlaw = Prominence::Floor * 9 * 30 * 30;
+    static constexpr int64_t UnitFlaw = Prominence::Building * 9 * 30 * 30;
     static constexpr int64_t PlainFlaw = 40 * UnitFlaw;
 
     Merger(std::vector<Tile>& tiles, const tools::Palette& palette)
@@ -247,7 +260,9 @@ void Tile::absorb(Tile&& other) {
 }
 
 void joinRareLayers(std::vector<Screen>& screens) {
-    Joiner(screens).join();
+    Joiner joiner(screens);
+    joiner.saveTiles();
+    joiner.fillOwnTiles();
 }
 
 std::vector<Tile> tilesOf(std::vector<Screen>& screens) {

@@ -11,7 +11,8 @@ constexpr int TilesPerBand = 256;
 
 /// How many of the first `count` numbers are the backdrop's and the lights'.
 int reservedAmong(int count) {
-    return 1 + static_cast<int>(std::ranges::count_if(LightTiles, [&](LightTile light) { return light.number < count; }));
+    return 1 + static_cast<int>(
+                   std::ranges::count_if(LightTiles, [&](LightTile light) { return light.number < count; }));
 }
 
 [[noreturn]] void failAsTooDear(const std::vector<Screen>& screens, int count, int limit) {
@@ -27,12 +28,9 @@ int reservedAmong(int count) {
 }  // namespace
 
 TileSheet::TileSheet(std::vector<Screen>& screens, const tools::Palette& palette, int limit) {
-    if (getenv("V")) fprintf(stderr,"plain %zu\n", tilesOf(screens).size());//DBG
     joinRareLayers(screens);
     std::vector<Tile> tiles = tilesOf(screens);
-    if (getenv("V")) fprintf(stderr,"joined %zu\n", tiles.size());//DBG
     packFragments(tiles);
-    if (getenv("L")) limit=atoi(getenv("L"));//DBG
     const int room = limit - reservedAmong(limit);
     const size_t exact = tiles.size();
     worstFlaw_ = mergeAlike(tiles, room, palette);

@@ -5,7 +5,7 @@
 namespace world {
 
 /// The game keeps the sheet decoded, at 512 bytes a tile.
-constexpr int MostTiles = 49152;
+constexpr int MostTiles = 24576;
 
 /// What shows where there is no scenery.
 inline tools::Colour backdropOf(const tools::Palette& palette) {
