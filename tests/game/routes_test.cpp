@@ -100,6 +100,15 @@ TEST_F(Routes, NotAlongTheFootOfAFlightWhereNobodyCanTurn) {
     expectArrivalAt(end);
 }
 
+TEST_F(Routes, ToAnotherSideOfSomeoneWhoFacesTheFootOfAFlight) {
+    map->ground(0, 128, 144, 143, 149, 2);
+    map->ground(0, 128, 150, 143, 150, 1);
+    standAt({North, 136, 153, 0});
+    sendWalker({East, 130, 157, 0}, {});
+    walker().destination = Destination::ToFriar;
+    expectArrivalAt({East, 134, 153, 0});
+}
+
 TEST_F(Routes, RoundAPillarByTheOutermostCellsOfTheArea) {
     // The screen ends at x 143. The way west leads round the end of this wall, three cells beyond.
     map->wall(0, 140, 151, 144, 151);

@@ -115,15 +115,18 @@ bool canBeStoodOn(int32_t x, int32_t y, int32_t level) {
     return std::abs(west - level) <= 1 && north == level && corner == west;
 }
 
-/// Whether a move runs along the edge where a flight meets the level ground south or east of it. The cells
-/// there look fit to stand on, but a step onto or off the flight is a double one and passes over them; a
-/// route that turned there would be planned, and missed, for ever.
+/// Whether a cell lies on the edge where a flight to its north or west meets level ground. It looks fit to
+/// stand on, but a step onto or off the flight is a double one and passes over it; a route that turned or
+/// ended there would be planned, and missed, for ever.
+bool isPassedOver(Node cell, Orientation toFlight) {
+    const auto heightAt = [](Node at) { return cellOrWall(at.x, at.y) & Game::HeightBits; };
+    const int32_t height = heightAt(cell);
+    return std::abs(heightAt(neighbour(cell, toFlight)) - height) == 1 &&
+           heightAt(neighbour(cell, turned(toFlight, HalfTurn))) == height;
+}
+
 bool skirtsFlight(Node from, Node to) {
-    const auto heightAt = [](Node cell) { return cellOrWall(cell.x, cell.y) & Game::HeightBits; };
-    const Orientation toFlight = from.y == to.y ? North : West;
-    const int32_t height = heightAt(to);
-    return std::abs(heightAt(neighbour(to, toFlight)) - height) == 1 &&
-           heightAt(neighbour(to, turned(toFlight, HalfTurn))) == height;
+    return isPassedOver(to, from.y == to.y ? North : West);
 }
 
 Node screenOf(const Entity& entity) {
@@ -272,6 +275,7 @@ RouteResult PathSearch::pathToScreen(const Entity& character, int32_t floor) {
 RouteResult PathSearch::pathToCell(int32_t x, int32_t y) {
     const int32_t height = Game::cellAt(x, y) & Game::HeightBits;
     if (height > TopOfFlight || !canBeStoodOn(x, y, height)) return findPath(false);
+    if (isPassedOver({x, y}, North) || isPassedOver({x, y}, West)) return findPath(false);
     return pathToGoalCells(x, y);
 }
 
