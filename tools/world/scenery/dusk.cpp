@@ -8,6 +8,7 @@ namespace {
 /// The share of its brightness that the open air keeps.
 constexpr double Twilight = 0.71;
 constexpr int FloorShade = 3;
+constexpr int RiserShade = 1;
 constexpr int MasonryShade = 4;
 /// How many cells a door's light reaches.
 constexpr double BrightReach = 2, FaintReach = 3;
@@ -45,6 +46,10 @@ tools::Colour Dusk::floor(Vec point) const {
         texelOf(Flags, floorOf(point.x * PixelsPerCell), floorOf(point.y * PixelsPerCell), true);
     const tools::Colour stone = toDoor < BrightReach ? doorLight_ : ramp_[FloorShade + (toDoor < FaintReach)];
     return palette_.shifted(stone, std::min(flag.shade, 0));
+}
+
+tools::Colour Dusk::riser(int light) const {
+    return ramp_[RiserShade + light];
 }
 
 tools::Colour Dusk::masonry(Vec point, bool upright, int light, int x) const {

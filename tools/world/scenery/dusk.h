@@ -15,7 +15,9 @@ public:
     tools::Colour outdoors(tools::Colour colour) const { return twilight_[colour]; }
     /// The colour of another room's floor.
     tools::Colour floor(Vec point) const;
-    /// The same of its walls and the edges of its floors, in column `x`. `light` is in shades.
+    /// Of the face of a step there. `light` is in shades.
+    tools::Colour riser(int light) const;
+    /// Of a wall there, in column `x` of the picture.
     tools::Colour masonry(Vec point, bool upright, int light, int x) const;
 
 private:

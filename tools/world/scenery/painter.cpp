@@ -120,6 +120,7 @@ private:
             if (siteBefore(surface).outdoors)
                 return dusk_.outdoors(palette_.shifted(surface.texel.colour, surface.texel.shade + light));
             if (surface.looksUp()) return dusk_.floor(surface.point);
+            return dusk_.riser(light);
         }
         return dusk_.masonry(surface.point, surface.isUpright(), light, x);
     }

@@ -139,10 +139,9 @@ private:
         const Ground* ground = terrain_.at(x, y).ground;
         const Cells cell{x, y, x + 1, y + 1};
         const Vec middle = place(cell.box(0, 1).middle());
-        stage_.site.set(
-            floorOf(middle.x) + Site::Border, floorOf(middle.y) + Site::Border,
-            {ground != nullptr ? ground->material : nullptr, ground != nullptr ? ground->height - base() : 0,
-             isLit(x, y), surroundings_ && surroundings_->isOutdoors(x, y)});
+        stage_.setSite(middle, {ground != nullptr ? ground->material : nullptr,
+                                ground != nullptr ? ground->height - base() : 0, isLit(x, y),
+                                surroundings_ && surroundings_->isOutdoors(x, y)});
         if (ground == nullptr) return;
         // Deep enough for a grave to be carved into it.
         int bottom = ground->height - 4;
@@ -209,6 +208,17 @@ private:
                    : Cells{wall.cells.left, part->top, wall.cells.right, part->bottom};
     }
 
+    /// The corner behind a slanting wall does not touch the room, but belongs to it.
+    void lightMasonry(Cells cells) {
+        cells.forEach([&](int x, int y) {
+            if (terrain_.at(x, y).wall == nullptr) return;
+            const Vec middle = place(Vec{x + 0.5, y + 0.5, 0});
+            Site site = stage_.siteAt(middle);
+            site.lit = true;
+            stage_.setSite(middle, site);
+        });
+    }
+
     /// The walls of other rooms are always low.
     void addWall(const Wall& wall) {
         const int ground = groundAround(wall.cells.grown(1)).second;
@@ -218,6 +228,7 @@ private:
         walls_.push_back(low);
         const bool kept = names(wall.keptOn, view_.screen);
         const std::optional<Cells> part = kept ? wall.cells : litPartOf(wall);
+        if (part && wall.corner) lightMasonry(wall.cells.grown(1));
         if (part && !names(wall.cutOn, view_.screen)) {
             Solid high = solidOf(wall, *part, top);
             if (kept || !hidesFloor(high)) walls_.push_back(std::move(high));

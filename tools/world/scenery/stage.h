@@ -38,6 +38,9 @@ struct Stage {
     Site siteAt(Vec point) const {
         return site.at(floorOf(point.x) + Site::Border, floorOf(point.y) + Site::Border);
     }
+    void setSite(Vec point, Site value) {
+        site.set(floorOf(point.x) + Site::Border, floorOf(point.y) + Site::Border, value);
+    }
 
     int camera = 0;
     tools::Raster<Site> site;
