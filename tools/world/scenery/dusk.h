@@ -11,8 +11,8 @@ class Dusk {
 public:
     Dusk(const Stage& stage, const tools::Palette& palette);
 
-    /// What a colour of the open air becomes.
-    tools::Colour outdoors(tools::Colour colour) const { return twilight_[colour]; }
+    /// What a colour of the open air, or of furniture, becomes.
+    tools::Colour twilit(tools::Colour colour) const { return twilight_[colour]; }
     /// The colour of another room's floor.
     tools::Colour floor(Vec point) const;
     /// Of the face of a step there. `light` is in shades.

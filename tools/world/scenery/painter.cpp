@@ -116,12 +116,10 @@ private:
     tools::Colour dimColourAt(int x, int y) {
         const Surface& surface = at(x, y);
         const int light = lightOn(surface.normal);
-        if (surface.solid->kind == Kind::Ground) {
-            if (siteBefore(surface).outdoors)
-                return dusk_.outdoors(palette_.shifted(surface.texel.colour, surface.texel.shade + light));
-            if (surface.looksUp()) return dusk_.floor(surface.point);
-            return dusk_.riser(light);
-        }
+        const Kind kind = surface.solid->kind;
+        if (kind == Kind::Thing || (kind == Kind::Ground && siteBefore(surface).outdoors))
+            return dusk_.twilit(palette_.shifted(surface.texel.colour, surface.texel.shade + light));
+        if (kind == Kind::Ground) return surface.looksUp() ? dusk_.floor(surface.point) : dusk_.riser(light);
         return dusk_.masonry(surface.point, surface.isUpright(), light, x);
     }
 
@@ -161,7 +159,8 @@ private:
 
     /// The outer face of a wall that is cut down keeps its light, like the rim of a model.
     bool isDim(const Surface& surface) const {
-        if (surface.solid->kind == Kind::Thing || siteBefore(surface).lit) return false;
+        if (surface.solid->kind == Kind::Thing) return surface.solid->dim;
+        if (siteBefore(surface).lit) return false;
         return surface.solid->kind != Kind::Wall || !stage_.siteAt(surface.point - surface.normal * Skin).lit;
     }
 

@@ -52,6 +52,8 @@ struct Solid {
     /// Everything above this height is cut away.
     double ceiling = Far;
     std::vector<Shape> hollows = {};
+    /// A part of a thing that is kept in sight in another room.
+    bool dim = false;
 
     /// The last surface through which the line `from + distance * direction` leaves the solid.
     std::optional<Hit> lastHit(Vec from, Vec direction) const;

@@ -118,6 +118,12 @@ private:
         return isLit(floorOf(thing.spot.x), floorOf(thing.spot.y)) || names(thing.keptOn, view_.screen);
     }
 
+    bool standsInOtherRoom(const Thing& thing) const {
+        const int x = floorOf(thing.spot.x), y = floorOf(thing.spot.y);
+        return !isLit(x, y) && !surroundings_->isOutdoors(x, y) && terrain_.at(x, y).wall == nullptr &&
+               thing.onlyOn.empty() && !thing.blocks.empty();
+    }
+
     bool isHere(const Placed& placed, const Box& box) const {
         return placed.isIn(view_.cell.floor, view_.story) && box.overlaps(area_.box(-Far, Far));
     }
@@ -301,6 +307,7 @@ private:
             ceiling = ceilingOf(thing, parts);
             for (Solid& part : parts) {
                 part.ceiling = ceiling;
+                part.dim = standsInOtherRoom(thing);
                 if (part.shape.box.low.z >= ceiling) continue;
                 if (part.shape.role == Role::Carve)
                     hollows_.push_back(part.shape);
