@@ -8,7 +8,7 @@ namespace {
 /// The share of its brightness that the open air keeps.
 constexpr double Twilight = 0.71;
 constexpr int FloorShade = 3;
-constexpr int RiserShade = 1;
+constexpr int RiserShade = 2;
 constexpr int MasonryShade = 4;
 /// How many cells a door's light reaches.
 constexpr double BrightReach = 2, FaintReach = 3;
