@@ -228,11 +228,11 @@ void Monkey::wait(int32_t frames) {
 }
 
 void Monkey::openMenu() {
-    // The game may end in the very step in which the menu is asked for.
+    // The game may end in that very step, and a Space that is still pending closes the menu again.
     do {
         returnToPlay();
         player.hands.tap(Key::Escape);
-        wait(1);
+        wait(2);
     } while (!Game::menuOpen || !Player::isPlaying());
 }
 
