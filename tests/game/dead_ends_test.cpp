@@ -107,6 +107,21 @@ TEST_F(DeadEnds, BrunoltGivesUpWhenTheFriarBeatsHimToTheBottle) {
     expectErrandDone();
 }
 
+TEST_F(DeadEnds, BrunoltDoesNotHandTheBottleOverFromTheShed) {
+    Entity& brunolt = character(Who::Brunolt);
+    askForTheRemedy();
+    cue(Who::Brunolt);
+    brunolt.reached = Destination::ToFriar;
+    closePhrase();
+    brunolt.carried.add(Item::Bottle);
+    cue(Who::Brunolt, 3);
+    EXPECT_FALSE(friar().carried.has(Item::Bottle));
+
+    brunolt.reached = Destination::ToFriar;
+    cue(Who::Brunolt);
+    EXPECT_TRUE(friar().carried.has(Item::Bottle));
+}
+
 TEST_F(DeadEnds, AFriarWhomBrunoltCannotGetBackToMayGoToMeetHim) {
     Entity& brunolt = character(Who::Brunolt);
     askForTheRemedy();

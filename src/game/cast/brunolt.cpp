@@ -35,6 +35,8 @@ void goForTheBottle(Entity& self) {
     }
     self.destination = Destination::ToBottle;
     if (!self.carried.has(Item::Bottle)) return;
+    // The last place that he counts as having reached is still the friar, whom he left to come here.
+    self.reached = Destination::Nowhere;
     self.destination = Destination::ToFriar;
     self.state = Bringing;
 }
