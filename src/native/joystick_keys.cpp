@@ -50,8 +50,7 @@ void JoystickKeys::changeButton(int32_t button, bool pressed) {
 void JoystickKeys::updateJoystickKeys() {
     int32_t all = 0;
     for (const auto* held : {&joystickAxisBits, &joystickHatBits}) {
-        for (const auto& [joystick, directions] : *held)
-            all |= directions;
+        for (const auto& [joystick, directions] : *held) all |= directions;
     }
     for (int32_t key = Key::Left; key <= Key::Down; ++key) {
         const int32_t bit = 1 << (key - Key::Left);

@@ -34,8 +34,7 @@ struct Cursor {
     void skip(size_t count) { position += count; }
     void skipColourTable(uint8_t flags) { skip((flags & 0x80) != 0 ? 3 * (2 << (flags & 7)) : 0); }
     void skipSubBlocks() {
-        while (const uint8_t size = byte())
-            skip(size);
+        while (const uint8_t size = byte()) skip(size);
     }
 };
 
@@ -50,8 +49,9 @@ void passExtension(Cursor& in) {
     if (in.byte() == ControlLabel) {
         const uint8_t size = in.byte();
         if (size != ControlSize) return in.skip(size);
-        if ((in.peek() & DisposalBits) == RestorePrevious)
+        if ((in.peek() & DisposalBits) == RestorePrevious) {
             in.bytes[in.position] ^= RestorePrevious ^ RestoreBackground;
+        }
         in.skip(size);
     }
     in.skipSubBlocks();

@@ -291,8 +291,9 @@ bool JGraphics::drawImage(JImage* image, int32_t x, int32_t y) {
 
 bool JGraphics::drawImageRegion(JImage* image, int32_t dx1, int32_t dy1, int32_t dx2, int32_t dy2,
                                 int32_t sx1, int32_t sy1, int32_t sx2, int32_t sy2) {
-    if (!image || target->suppressDrawing || dx1 == dx2 || dy1 == dy2 || sx1 == sx2 || sy1 == sy2)
+    if (!image || target->suppressDrawing || dx1 == dx2 || dy1 == dy2 || sx1 == sx2 || sy1 == sy2) {
         return true;
+    }
     image->currentPixels();
     Area area = drawableArea(*this, std::min(dx1, dx2), std::min(dy1, dy2), std::abs(int64_t{dx2} - dx1),
                              std::abs(int64_t{dy2} - dy1));

@@ -56,8 +56,9 @@ int32_t JRandom::nextIntBounded(int32_t bound) {
     constexpr int32_t DrawBits = 31;
     const auto range = static_cast<uint32_t>(bound);
     // The high bits of such a generator are its best ones.
-    if (std::has_single_bit(range))
+    if (std::has_single_bit(range)) {
         return static_cast<int32_t>((int64_t{bound} * next(DrawBits)) >> DrawBits);
+    }
 
     while (true) {
         const auto draw = static_cast<uint32_t>(next(DrawBits));

@@ -21,8 +21,7 @@ protected:
     static std::vector<Lines> pagesOf(const jstring& text) {
         say(text);
         std::vector<Lines> pages;
-        for (const SpokenPage& page : speakToTheEnd())
-            pages.push_back(page.lines);
+        for (const SpokenPage& page : speakToTheEnd()) pages.push_back(page.lines);
         EXPECT_FALSE(Dialogue::phraseShowing);
         return pages;
     }
@@ -110,8 +109,9 @@ TEST_F(Speech, ThePanelShowsTheSpeakersFaceAndDoesWithoutItsPictures) {
     Dialogue::pageCharsLeft = 0;
     Dialogue::drawFacePanel();
     const JImage& faces = *Dialogue::facesImage;
-    for (int32_t i = 0; i < 20; ++i)
+    for (int32_t i = 0; i < 20; ++i) {
         EXPECT_EQ(pixelAt(6 + i, 153 + i), faces.pixels[i * faces.width + 13 * 20 + i] & 0xFFFFFF);
+    }
 
     Dialogue::facesImage = Dialogue::panelBackground = nullptr;
     say(u"@13 A");
@@ -129,8 +129,7 @@ protected:
     };
 
     Font() {
-        for (uint32_t code = '-'; code < 128; ++code)
-            cells.pixels[(code - '-') * 8] = colorBlack | code;
+        for (uint32_t code = '-'; code < 128; ++code) cells.pixels[(code - '-') * 8] = colorBlack | code;
         Scoreboard::currentFont = &cells;
     }
     ~Font() override { Scoreboard::currentFont = nullptr; }
@@ -141,8 +140,9 @@ protected:
         BitmapFont::drawString(text, x, y, graphics);
         std::vector<Dot> dots;
         for (int32_t i = 0; i < paper.width * paper.height; ++i) {
-            if (paper.pixels[i] != 0)
+            if (paper.pixels[i] != 0) {
                 dots.push_back({paper.pixels[i] & 0xFF, i % paper.width, i / paper.width});
+            }
         }
         return dots;
     }

@@ -20,8 +20,7 @@ protected:
     /// Everyone who is due at the last vespers but the friar.
     static void gatherForVespers() {
         setHour(6, Hour::Vespers);
-        for (const Who who : {Who::Abbot, Who::Novice, Who::Glazier})
-            arriveAt(who, Script::Church);
+        for (const Who who : {Who::Abbot, Who::Novice, Who::Glazier}) arriveAt(who, Script::Church);
     }
 
     /// He puts up with it for `patience` steps; the next one costs three points.

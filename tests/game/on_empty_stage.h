@@ -26,7 +26,6 @@ protected:
     static void closePanel() { Dialogue::phraseShowing = false; }
 
     static void repeat(int32_t count, void (*action)()) {
-        for (int32_t i = 0; i < count; ++i)
-            action();
+        for (int32_t i = 0; i < count; ++i) action();
     }
 };

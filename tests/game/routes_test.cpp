@@ -32,14 +32,14 @@ TEST_F(Routes, UpAFloorAndDownAgainByTheOnlyStair) {
     // One straight flight, rising eastwards through x 34..48 of the keep's west side.
     for (const int32_t floor : {0, 1}) {
         map->wall(floor, 34, 50, 48, 57);
-        for (int32_t height = 1; height <= 15; ++height)
+        for (int32_t height = 1; height <= 15; ++height) {
             map->ground(floor, 33 + height, 52, 33 + height, 55, height);
+        }
     }
     map->wall(0, 48, 48, 50, 63);
     map->addExitBits({2, 3, 0}, Game::StairsUp);
     map->addExitBits({2, 3, 1}, Game::StairsDown);
-    for (const Orientation side : {North, South})
-        map->closeSide({2, 3, 1}, side);
+    for (const Orientation side : {North, South}) map->closeSide({2, 3, 1}, side);
 
     const Place below{West, 40, 70, 0};
     const Place above{South, 72, 56, 15};

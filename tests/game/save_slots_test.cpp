@@ -31,14 +31,12 @@ constexpr int32_t recordOf(Item item) {
 
 int32_t intAt(const Bytes& image, int32_t offset) {
     uint32_t value = 0;
-    for (int32_t i = 0; i < 4; ++i)
-        value = value << 8 | static_cast<uint8_t>(image[offset + i]);
+    for (int32_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(image[offset + i]);
     return static_cast<int32_t>(value);
 }
 
 void setInt(Bytes& image, int32_t offset, int32_t value) {
-    for (int32_t i = 0; i < 4; ++i)
-        image[offset + i] = static_cast<signed char>(value >> (24 - 8 * i));
+    for (int32_t i = 0; i < 4; ++i) image[offset + i] = static_cast<signed char>(value >> (24 - 8 * i));
 }
 
 class Slots : public OnEmptyStage {
@@ -100,10 +98,8 @@ TEST_F(Slots, FieldsLieAtTheirOffsets) {
         {recordOf(Item::BrunoltsKey) + 96, 1}, {recordOf(Item::BrunoltsKey) + 97, 10}, {ControlAt + 2, 1},
         {DialogueAt, 1}};
     // clang-format on
-    for (const auto& [offset, value] : ints)
-        EXPECT_EQ(intAt(image, offset), value) << offset;
-    for (const auto& [offset, value] : bytes)
-        EXPECT_EQ(image[offset], value) << offset;
+    for (const auto& [offset, value] : ints) EXPECT_EQ(intAt(image, offset), value) << offset;
+    for (const auto& [offset, value] : bytes) EXPECT_EQ(image[offset], value) << offset;
     EXPECT_TRUE(std::equal(&image[FlagsAt], &image[WorldAt], &image[FlagsAgainAt]));
 }
 

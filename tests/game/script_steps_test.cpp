@@ -34,16 +34,14 @@ TEST_F(ScriptSteps, AStuckCharacterTriesRandomPlacesAndThenGoesBackToHisErrand) 
     EXPECT_EQ(self().destination, 255 % 10);
 
     self().blockedCount = 0;
-    for (int32_t step = 0; step < 3; ++step)
-        EXPECT_TRUE(Script::detourStep());
+    for (int32_t step = 0; step < 3; ++step) EXPECT_TRUE(Script::detourStep());
     EXPECT_FALSE(Script::detourStep());
     EXPECT_EQ(self().destination, 4);
 }
 
 TEST_F(ScriptSteps, ARouteIsJoinedAtItsFirstPlaceAndWaitsOnlyAfterArriving) {
     const Route route{{5, 1}, {6, 2}, {7, 0}};
-    for (int32_t step = 0; step < 3; ++step)
-        Script::routeStep(route);
+    for (int32_t step = 0; step < 3; ++step) Script::routeStep(route);
     EXPECT_EQ(self().destination, 5);
 
     std::vector<int32_t> destinations;

@@ -110,8 +110,7 @@ TEST_F(RoomView, InTheDarkOnlyTheLampShowsAnything) {
     const auto litPixels = [](int32_t y0, int32_t y1, int32_t x1 = 280) {
         int32_t count = 0;
         for (int32_t y = y0; y < y1; ++y) {
-            for (int32_t x = 40; x < x1; ++x)
-                count += pixelAt(x, y) != 0 ? 1 : 0;
+            for (int32_t x = 40; x < x1; ++x) count += pixelAt(x, y) != 0 ? 1 : 0;
         }
         return count;
     };

@@ -75,15 +75,15 @@ void Stance::applyTo(Entity& walker) const {
 
 uint64_t Stance::key() const {
     auto key = static_cast<uint64_t>(openDoors.bits);
-    for (const int32_t byte : {point.x, point.y, point.height, facing * 4 + onSlope * 2 + turnedOnSlope})
+    for (const int32_t byte : {point.x, point.y, point.height, facing * 4 + onSlope * 2 + turnedOnSlope}) {
         key = key << 8 | static_cast<uint8_t>(byte);
+    }
     return key;
 }
 
 Exploration::Exploration(const std::vector<Stance>& starts, const Filter& goesOn) {
     Game::followed = &friar();
-    for (const Stance& start : starts)
-        add(start);
+    for (const Stance& start : starts) add(start);
     for (size_t index = 0; index < found.size(); ++index) {
         if (!ScreenGrid::isRoom(screenOf(found[index].point)) || (goesOn && !goesOn(found[index]))) continue;
         const Stance before = beforeHisMove(found[index]);
@@ -117,12 +117,12 @@ bool Exploration::reachesScreen(int32_t number) const {
 
 std::vector<Stance> Exploration::onePerPoint() const {
     std::map<std::tuple<int32_t, int32_t, int32_t>, Stance> byPoint;
-    for (const Stance& stance : found)
+    for (const Stance& stance : found) {
         byPoint.try_emplace({ScreenGrid::indexOf(screenOf(stance.point)), stance.point.y, stance.point.x},
                             stance);
+    }
     std::vector<Stance> chosen;
-    for (const auto& [point, stance] : byPoint)
-        chosen.push_back(stance);
+    for (const auto& [point, stance] : byPoint) chosen.push_back(stance);
     return chosen;
 }
 

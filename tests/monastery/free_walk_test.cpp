@@ -39,8 +39,9 @@ bool getsThrough(const Entity& door, const std::vector<Stance>& everywhere, cons
 
 TEST_F(FreeWalk, ReachesEveryScreen) {
     std::set<int32_t> reached;
-    for (const Stance& stance : explore().onePerPoint())
+    for (const Stance& stance : explore().onePerPoint()) {
         reached.insert(ScreenGrid::indexOf(screenOf(stance.point)));
+    }
     for (int32_t index = 0; index < ScreenGrid::CellCount; ++index) {
         const ScreenGrid::Cell cell = ScreenGrid::cellAtIndex(index);
         EXPECT_EQ(reached.contains(index), ScreenGrid::isRoom(cell))
@@ -63,8 +64,7 @@ TEST_F(FreeWalk, NeverLeavesTheMapOrTheGroundAndAlwaysLeadsBack) {
                 report("off the ground at ", stance);
             }
         }
-        for (const Stance& stance : walks.deadEnds())
-            report("no way back from ", stance);
+        for (const Stance& stance : walks.deadEnds()) report("no way back from ", stance);
     }
     expectNone(faults);
 }
@@ -108,8 +108,9 @@ TEST_F(FreeWalk, IsNotWalledInByWhatTheStoryPutsWhereHeStands) {
             for (const Stance& stance : earlier.onePerPoint()) {
                 if (isFree(stance) || isOnTheGround(stance)) continue;
                 const Exploration escape({stance}, std::not_fn(isFree));
-                if (std::ranges::none_of(escape.stances(), isFree))
+                if (std::ranges::none_of(escape.stances(), isFree)) {
                     faults.insert(describe(stance.point) + ", look " + std::to_string(look));
+                }
             }
         }
     }

@@ -28,15 +28,13 @@ void InMonastery::showLook(int32_t look) {
     MapGrid::relicHall = ofTwo == 0 ? RelicHallState::Open : RelicHallState::Shut;
     MapGrid::mirror = ofTwo == 0 ? MirrorState::Open : MirrorState::Shut;
     MapGrid::applyWorldState();
-    for (const int32_t screen : MapGrid::positionVariantScreens)
-        MapGrid::setScreenVariant(screen, ofThree);
+    for (const int32_t screen : MapGrid::positionVariantScreens) MapGrid::setScreenVariant(screen, ofThree);
 }
 
 void InMonastery::expectNone(const std::vector<std::string>& faults) {
     constexpr int32_t MostNamed = 20;
     std::string list;
-    for (const std::string& fault : faults | std::views::take(MostNamed))
-        list += "\n  " + fault;
+    for (const std::string& fault : faults | std::views::take(MostNamed)) list += "\n  " + fault;
     if (!faults.empty()) ADD_FAILURE() << faults.size() << " in all:" << list;
 }
 

@@ -122,8 +122,9 @@ protected:
                 const Places& places = *understudy().places;
                 for (int32_t from = 0; from < places.rowCount(); ++from) {
                     for (int32_t to = (from + look) % Shares; to < places.rowCount(); to += Shares) {
-                        if (goesThere(part, places.row(from)) && goesThere(part, places.row(to)))
+                        if (goesThere(part, places.row(from)) && goesThere(part, places.row(to))) {
                             walk(places.row(from), to);
+                        }
                     }
                 }
             }
@@ -166,9 +167,10 @@ TEST_F(Journeys, TheLastToComeFindsHisSeat) {
                 put(other, theirs == his ? OffStage : theirs);
             }
             cast(last);
-            for (const Place& from :
-                 {AtTheGate, Abbot::places.row(Abbot::FriarsDoor), Novice::places.row(Novice::QuillardsDesk)})
+            for (const Place& from : {AtTheGate, Abbot::places.row(Abbot::FriarsDoor),
+                                      Novice::places.row(Novice::QuillardsDesk)}) {
                 walk(from, seat);
+            }
         }
     }
 }
@@ -178,8 +180,7 @@ TEST_F(Journeys, TheLibrarianReportsToTheAbbotFromTheShutKeep) {
     put(Who::Abbot, Abbot::places.row(Script::Church));
     setDoors(Doors::AccessAtClosing);
     cast(Who::Librarian);
-    for (const Place from : understudy().places->rows())
-        walk(from, Destination::ToAbbot);
+    for (const Place from : understudy().places->rows()) walk(from, Destination::ToAbbot);
 }
 
 TEST_F(Journeys, WhoeverIsSentForAnObjectComesWithinReachOfIt) {

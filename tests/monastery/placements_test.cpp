@@ -26,8 +26,9 @@ bool canTake(Entity& taker, Item item, const Position& lyingAt, const std::vecto
     Objects::placeObject(item, lyingAt);
     return std::ranges::any_of(stances, [&](const Stance& stance) {
         if (screenOf(stance.point).floor != screenOf(lyingAt).floor ||
-            cellsBetween(stance.point, lyingAt) > 2)
+            cellsBetween(stance.point, lyingAt) > 2) {
             return false;
+        }
         stance.applyTo(taker);
         Objects::updateObjectPickup();
         return taker.carried.has(item);
@@ -37,14 +38,14 @@ bool canTake(Entity& taker, Item item, const Position& lyingAt, const std::vecto
 TEST_F(Placements, EveryLandmarkIsOnLevelGroundThatTheFriarReaches) {
     const Exploration walks = explore();
     for (const char* kind : {"stand", "seat"}) {
-        for (const Landmark& landmark : landmarks(kind))
+        for (const Landmark& landmark : landmarks(kind)) {
             EXPECT_TRUE(walks.has(landmark.at)) << landmark.name << " at " << describe(landmark.at);
+        }
     }
 }
 
 TEST_F(Placements, TheOpeningAndEveryHourPutPeopleOnFreeGround) {
-    for (Entity& character : Game::characters)
-        placeAtStart(character);
+    for (Entity& character : Game::characters) placeAtStart(character);
     Story::eventFlags.fill(true);
     MapGrid::resetWorldState();
     for (int32_t hourOfWeek = numberOf(Hour::Terce); hourOfWeek < DayCount * HoursPerDay; ++hourOfWeek) {

@@ -27,8 +27,9 @@ testing::AssertionResult hears(const std::vector<float>& expected) {
     const std::vector<int16_t> heard = Headless::pullAudio(FramesHeard);
     for (size_t i = 0; i < SamplesHeard; ++i) {
         const float wanted = std::clamp(expected[i], -1.0F, 1.0F) * INT16_MAX;
-        if (std::abs(heard[i] - wanted) > Tolerance)
+        if (std::abs(heard[i] - wanted) > Tolerance) {
             return testing::AssertionFailure() << "sample " << i << " is " << heard[i] << ", not " << wanted;
+        }
     }
     return testing::AssertionSuccess();
 }
@@ -53,8 +54,7 @@ std::vector<float> clip(const std::string& name, float volume) {
     std::vector<int16_t> decoded = decodeClip(*fileOf(name));
     decoded.resize(SamplesHeard);
     std::vector<float> samples;
-    for (const int16_t sample : decoded)
-        samples.push_back(sample * volume / -INT16_MIN);
+    for (const int16_t sample : decoded) samples.push_back(sample * volume / -INT16_MIN);
     return samples;
 }
 
@@ -68,8 +68,7 @@ protected:
     static void hush() {
         Game::game->ambience->stopAmbient();
         Game::music->stopAllTracks();
-        for (int32_t id = 0; id < Sounds::clips.length; ++id)
-            Sounds::stopSound(id);
+        for (int32_t id = 0; id < Sounds::clips.length; ++id) Sounds::stopSound(id);
     }
 
     static void playMusicAt(Hour hour) {
@@ -78,8 +77,7 @@ protected:
     }
 
     static void fade(int32_t frameCount) {
-        for (int32_t i = 0; i < frameCount; ++i)
-            Game::music->updateMusicFade();
+        for (int32_t i = 0; i < frameCount; ++i) Game::music->updateMusicFade();
     }
 };
 
@@ -162,8 +160,7 @@ TEST_F(Hearing, TheSoundModesTakeAwayTheVoicesAndThenAllButTheMusic) {
 
 TEST_F(Hearing, AnIdWithoutAClipIsSilentAndOneBeyondTheTableIsReported) {
     const auto playAll = [] {
-        for (const int32_t id : {-1, 0, 3, 4})
-            Sounds::playSound(id);
+        for (const int32_t id : {-1, 0, 3, 4}) Sounds::playSound(id);
     };
     EXPECT_EQ(errorsDuring(playAll), "");
     EXPECT_THAT(errorsDuring([] { Sounds::playSound(60); }), testing::StartsWith("Excepcion: "));

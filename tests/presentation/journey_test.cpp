@@ -13,8 +13,7 @@ class Journey : public Presenting {
 protected:
     static void skipIntro() {
         framesUntil([] { return Intro::slideIndex != Intro::Loading; });
-        for (int32_t slide = 1; slide < Intro::SlideCount; ++slide)
-            tap(Key::Space);
+        for (int32_t slide = 1; slide < Intro::SlideCount; ++slide) tap(Key::Space);
         ASSERT_LT(framesUntil([] { return !Intro::running; }, 100), 100);
     }
 
@@ -112,14 +111,16 @@ TEST_F(Journey, KeysHurryNeitherTheLoadingSlideNorTheClosingFade) {
 
 TEST_F(Journey, GoesOnWithoutAnyOfItsPicturesOrSounds) {
     for (const char* name : {"en/intro", "en/marcador.png", "numRoman.png", "pergamino.png", "pergamino2.png",
-                             "laberinto.bin", "sound"})
+                             "laberinto.bin", "sound"}) {
         removeResource(name);
+    }
     const std::string errors = errorsDuring([this] {
         ASSERT_TRUE(start());
         skipIntro();
         readToTheEnd();
-        for (const int32_t option : {PauseMenu::MusicSwitch, PauseMenu::MusicSwitch, PauseMenu::Continue})
+        for (const int32_t option : {PauseMenu::MusicSwitch, PauseMenu::MusicSwitch, PauseMenu::Continue}) {
             choose(option);
+        }
         Game::pictureShowRunning = true;
         frames(10);
         tap(Key::Space);

@@ -39,16 +39,16 @@ TEST_F(Overlays, TheNameOfTheHourScrollsInOverNineSteps) {
     constexpr Rect Strip{4, 197, 56, 8};
     steps(10);
     Clock::advanceHour();
-    for (int32_t step = 0; step < 8; ++step)
-        Scoreboard::scrollHourName();
+    for (int32_t step = 0; step < 8; ++step) Scoreboard::scrollHourName();
     const Pixels almost = shown(Strip);
     Scoreboard::scrollHourName();
 
     JImage expected(Strip.width, Strip.height, JImage::Opaque);
     JGraphics graphics(&expected);
     clear(graphics, WholePicture, 0xFF275947);
-    for (int32_t i = 0; i < 7; ++i)
+    for (int32_t i = 0; i < 7; ++i) {
         drawCell(graphics, Scoreboard::gameFont, (*Scoreboard::hoursLine)[21 + i] - '-', 0, {8 * i, 0, 8, 8});
+    }
     EXPECT_EQ(shown(Strip), pixelsOf(expected, {0, 0, Strip.width, Strip.height}));
     EXPECT_NE(shown(Strip), almost);
 }
@@ -65,16 +65,16 @@ TEST_F(Overlays, EachDayHasItsNumeralInTheMiddleOfTheBox) {
     for (const std::string numeral : {"I", "II", "III", "IV", "V", "VI", "VII"}) {
         Scoreboard::drawDayNumeral(++day);
         int32_t x = 49 - 4 * static_cast<int32_t>(numeral.size());
-        for (const char letter : numeral)
+        for (const char letter : numeral) {
             EXPECT_EQ(cellAt(std::exchange(x, x + 8)), letter == 'I' ? one : five) << numeral;
+        }
     }
 }
 
 TEST_F(Overlays, TheSixteenthFineExpelsTheFriar) {
     const auto brightPixels = [] { return std::ranges::count(shown({265, 193, 50, 1}), 0x900000U); };
     EXPECT_EQ(brightPixels(), 46);
-    for (int32_t fine = 0; fine < 15; ++fine)
-        Scoreboard::reduceStatusBar(Scoreboard::Fine);
+    for (int32_t fine = 0; fine < 15; ++fine) Scoreboard::reduceStatusBar(Scoreboard::Fine);
     EXPECT_EQ(Game::obedience, 1);
     EXPECT_EQ(brightPixels(), 1);
     EXPECT_NE(character(Who::Abbot).state, Abbot::Expelling);
@@ -132,8 +132,7 @@ TEST_F(Overlays, TheMapShowsTheFriarsFloorAsFarAsItIsKnown) {
 TEST_F(Overlays, NeighbouringCandlesFlickerAgainstEachOtherAndOnlyAtNight) {
     visit(InTheCorridor, 1, Hour::Terce);
     Halos::clearLights();
-    for (const int32_t column : {3, 9, 15})
-        Halos::addTileLight(column, 10, 1957);
+    for (const int32_t column : {3, 9, 15}) Halos::addTileLight(column, 10, 1957);
     Halos::addTileLight(6, 10, 1958);
     EXPECT_TRUE(isBlack(painted(Halos::drawLightHalos)));
 
@@ -162,8 +161,7 @@ TEST_F(Overlays, TheIconsShowOnlyWhenTheyApplyAndOnlyWithExtras) {
 
 TEST_F(Overlays, BlackBarsComeAndGoWithAScene) {
     const auto barsAfter = [](int32_t frameCount) {
-        for (int32_t i = 0; i < frameCount; ++i)
-            drawRoomView();
+        for (int32_t i = 0; i < frameCount; ++i) drawRoomView();
         return isBlack(shown({0, 0, 320, 16})) && isBlack(shown({0, 160, 320, 16}));
     };
     Friar::takeControlFromPlayer();
@@ -216,24 +214,25 @@ TEST_F(Overlays, TheDeveloperPanelWritesItsLinesOnlyWhenSwitchedOn) {
         graphics.drawString(u"Personanje = Ostrevan", 8, 18);
         graphics.drawString(u"Destino ha llegado = FFFFFFFF", 8, 118);
     };
-    for (const Rect line : {Rect{0, 10, 320, 10}, Rect{0, 110, 320, 10}})
+    for (const Rect line : {Rect{0, 10, 320, 10}, Rect{0, 110, 320, 10}}) {
         EXPECT_EQ(painted(DeveloperPanel::paintDebugPanel, line), painted(twoOfItsLines, line));
+    }
 }
 
 using MissingOverlays = Presenting;
 
 TEST_F(MissingOverlays, AreSkippedAndAClueStillRunsItsCourse) {
     for (const char* name : {"anim", "pistas.png", "luzVela.png", "sleep.png", "cam.png", "marco2.png",
-                             "mapas.png", "pergamino_mapa.png"})
+                             "mapas.png", "pergamino_mapa.png"}) {
         removeResource(name);
+    }
     const std::string errors = errorsDuring([this] {
         startAlone();
         visit(InTheCorridor, 1, Hour::Compline);
         Halos::addLightSource(100, 100);
         Clues::hintIndex = 0;
         Clues::showClueAnimation(Clues::TheGirl, 10);
-        for (int32_t frame = 0; frame < 10; ++frame)
-            drawRoomView();
+        for (int32_t frame = 0; frame < 10; ++frame) drawRoomView();
         EXPECT_EQ(Clues::clueFramesLeft(), 0);
         ExploredMap::visited.fill(true);
         ExploredMap::paintExploredMap(friar(), *Game::graphics);

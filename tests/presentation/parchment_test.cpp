@@ -72,8 +72,7 @@ protected:
 
     Points placesOf(const std::string& text) {
         Points places;
-        for (const auto& [place, colour] : write(text))
-            places.insert(place);
+        for (const auto& [place, colour] : write(text)) places.insert(place);
         return places;
     }
 
@@ -104,8 +103,7 @@ TEST_F(Scribe, CapitalsAndTheirMarksAreRed) {
     for (const auto& [text, red] : {std::pair{"A", true}, {"\xC0", true}, {"a", false}, {"\xE0", false}}) {
         const auto ink = write(text);
         EXPECT_FALSE(ink.empty());
-        for (const auto& [place, colour] : ink)
-            EXPECT_EQ(isRed(colour), red) << text;
+        for (const auto& [place, colour] : ink) EXPECT_EQ(isRed(colour), red) << text;
     }
 }
 
@@ -168,8 +166,9 @@ TEST_F(Tales, EveryLetterOfEveryLanguageHasItsGlyph) {
             for (const auto begin : {Parchment::startFirstText, Parchment::startFinalText}) {
                 begin();
                 Game::game->backBuffer.suppressDrawing = true;
-                while (Parchment::parchmentState != Parchment::Idle)
+                while (Parchment::parchmentState != Parchment::Idle) {
                     Parchment::paintParchment(*Game::roomGraphics, *Game::graphics);
+                }
             }
         });
         EXPECT_EQ(output, "") << language;

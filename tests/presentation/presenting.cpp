@@ -11,8 +11,9 @@
 Pixels pixelsOf(const JImage& image, const Rect& area) {
     Pixels pixels;
     for (int32_t y = area.y; y < area.y + area.height; ++y) {
-        for (int32_t x = area.x; x < area.x + area.width; ++x)
+        for (int32_t x = area.x; x < area.x + area.width; ++x) {
             pixels.push_back(image.pixels[y * image.width + x] & 0xFFFFFF);
+        }
     }
     return pixels;
 }
@@ -66,15 +67,13 @@ void Presenting::saveInto(int32_t slot) {
 std::vector<std::string> Presenting::slotsShown() {
     choose(PauseMenu::Load);
     std::vector<std::string> labels;
-    for (const jstring& label : *PauseMenu::currentList)
-        labels.push_back(toUtf8(label));
+    for (const jstring& label : *PauseMenu::currentList) labels.push_back(toUtf8(label));
     tap(Key::Escape);
     return labels;
 }
 
 int32_t Presenting::framesUntil(const std::function<bool()>& done, int32_t limit) {
     int32_t count = 0;
-    for (; count < limit && !done(); ++count)
-        frames();
+    for (; count < limit && !done(); ++count) frames();
     return count;
 }

@@ -14,8 +14,7 @@ protected:
     static Pixels traces(int32_t frameCount = 100, const Rect& area = WholePicture) {
         JImage picture(PictureWidth, PictureHeight, JImage::Opaque);
         JGraphics graphics(&picture);
-        for (int32_t i = 0; i < frameCount; ++i)
-            weather().paintWeather(graphics);
+        for (int32_t i = 0; i < frameCount; ++i) weather().paintWeather(graphics);
         return pixelsOf(picture, area);
     }
 };
@@ -37,8 +36,9 @@ TEST_F(Outdoors, TheSameSeedGivesTheSameRainSnowAndSparks) {
     const auto first = weatherOf("-seed=5");
     const auto other = weatherOf("-seed=6");
     EXPECT_TRUE(weatherOf("-seed=5") == first);
-    for (size_t layer = 0; layer < first.size(); ++layer)
+    for (size_t layer = 0; layer < first.size(); ++layer) {
         EXPECT_FALSE(first[layer] == other[layer]) << "layer " << layer;
+    }
 }
 
 TEST_F(Outdoors, AsMuchFallsAsTheHourSaysAndNothingIndoors) {
@@ -71,8 +71,9 @@ TEST_F(Outdoors, TheWindTurnsWithTheCamera) {
         Game::cameraOrientation = camera;
         weather().scheduleWeather();
         const bool toTheRight = camera == East || camera == South;
-        for (const Flake& flake : weather().snow.flakes)
+        for (const Flake& flake : weather().snow.flakes) {
             ASSERT_EQ(flake.drift > 0, toTheRight) << "camera " << camera;
+        }
     }
 }
 
@@ -86,8 +87,7 @@ TEST_F(Outdoors, NothingSettlesOnTheScoreboard) {
 }
 
 TEST_F(Outdoors, WithoutItsPicturesNothingIsDrawn) {
-    for (const char* name : {"lluvia.png", "nieve.png", "niebla.png", "fuego.png"})
-        removeResource(name);
+    for (const char* name : {"lluvia.png", "nieve.png", "niebla.png", "fuego.png"}) removeResource(name);
     errorsDuring([this] { startAlone(); });
     Sprite::startFire();
     for (const int32_t day : {5, 6}) {

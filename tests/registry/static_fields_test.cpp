@@ -26,8 +26,7 @@ std::multiset<Entry> promisedKeys() {
         std::string owner, kind;
         words >> owner >> kind;
         if (owner == "#") continue;
-        for (std::string key; words >> key;)
-            entries.emplace(owner, key, kinds.at(kind));
+        for (std::string key; words >> key;) entries.emplace(owner, key, kinds.at(kind));
     }
     return entries;
 }
@@ -48,8 +47,7 @@ using Registry = InGame;
 TEST_F(Registry, EveryKeyAnswersWithItsKindAndThereAreNoOthers) {
     std::multiset<Entry> actual;
     for (const KeyedClass& keyed : keyedClasses()) {
-        for (const StaticField& field : keyed.fields)
-            actual.emplace(keyed.key, field.key, field.kind);
+        for (const StaticField& field : keyed.fields) actual.emplace(keyed.key, field.key, field.kind);
     }
     const std::multiset<Entry> promised = promisedKeys();
     ASSERT_EQ(promised.size(), 716U);
@@ -107,8 +105,7 @@ TEST_F(Registry, OtherKeysNameNothing) {
     const std::pair<const char*, const char*> strangers[] = {{"i", "a"},      {"pa.a", "a"},   {"pb.d", "a"},
                                                              {"morvek", "a"}, {"Morvek", "m"}, {"j", "aQQ"},
                                                              {"", "a"},       {"j", ""}};
-    for (const auto& [owner, key] : strangers)
-        EXPECT_FALSE(store(owner, key, 1)) << owner << ' ' << key;
+    for (const auto& [owner, key] : strangers) EXPECT_FALSE(store(owner, key, 1)) << owner << ' ' << key;
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ inline void damage(std::span<char> bytes, Dice& dice) {
     case 2: std::ranges::generate(run, [&] { return static_cast<char>(dice.any()); }); break;
     case 3: std::ranges::rotate(run, run.end() - 1); break;
     default:
-        for (int32_t i = 0; i < longest; ++i)
-            dice.oneOf(bytes) = static_cast<char>(dice.any());
+        for (int32_t i = 0; i < longest; ++i) dice.oneOf(bytes) = static_cast<char>(dice.any());
     }
 }

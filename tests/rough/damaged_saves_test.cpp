@@ -139,8 +139,7 @@ TEST_P(DamagedSaves, FieldByField) {
     tryThem({.usual = 6, .full = 84}, [](std::string& file, Dice& dice) {
         const std::string sound = slotIn(file, 0);
         resume(sound);
-        for (int32_t fields = dice.between(1, 4); fields > 0; --fields)
-            forgeField(dice);
+        for (int32_t fields = dice.between(1, 4); fields > 0; --fields) forgeField(dice);
         file.replace(0, sound.size(), presentSlot());
         resume(sound);
     });

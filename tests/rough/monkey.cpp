@@ -68,8 +68,9 @@ void Monkey::afterPass() {
 
 void Monkey::playFor(int32_t frames) {
     const int32_t end = age + frames;
-    while (age < end && (temper == Fickle || !gameHasEnded()))
+    while (age < end && (temper == Fickle || !gameHasEnded())) {
         followWhim(std::min(end - age, dice.between(ShortestWhim, LongestWhim)));
+    }
     player.hands.releaseAll();
 }
 
@@ -181,8 +182,7 @@ void Monkey::fiddleWithMenu() {
     if (dice.oneIn(3)) return load(dice.below(SaveSlots::SlotCount));
     openMenu();
     indulge(dice.between(5, 40), [&] {
-        while (true)
-            choose(dice.below(PauseMenu::currentList->length));
+        while (true) choose(dice.below(PauseMenu::currentList->length));
     });
 }
 
@@ -223,8 +223,7 @@ void Monkey::returnToPlay() {
 }
 
 void Monkey::wait(int32_t frames) {
-    for (int32_t i = 0; i < frames; ++i)
-        player.hands.pass();
+    for (int32_t i = 0; i < frames; ++i) player.hands.pass();
 }
 
 void Monkey::openMenu() {

@@ -28,8 +28,9 @@ public:
 
         tally("frames of day " + std::to_string(Clock::day));
         if (Dialogue::phraseShowing) tally("frames of speech");
-        if (++frames % FramesPerCheck == 0 && !isAccepted(presentSlot()))
+        if (++frames % FramesPerCheck == 0 && !isAccepted(presentSlot())) {
             throw Stranded("saved a game that is refused");
+        }
     }
 
     /// Nothing but a save may change the file, and a save only its own slot.
@@ -72,8 +73,9 @@ TEST_P(Monkeying, BreaksNothingAndLosesNoSlot) {
         attempt(trial, Tolerating::Nothing, [&](Dice& dice) {
             // He begins in the first slot, and the others but one hold the hours that follow.
             std::string file;
-            for (int32_t slot = 0; slot < SaveSlots::SlotCount - 1; ++slot)
+            for (int32_t slot = 0; slot < SaveSlots::SlotCount - 1; ++slot) {
                 copyFirstSlot(saveNumber((trial + slot) * HoursApart + HoursApart - 2), file, slot);
+            }
             folder.write(SaveFileName, file);
             demand(start(trial), "no start");
 

@@ -180,8 +180,7 @@ TEST_P(DamagedArchives, AreRefusedOrPlayed) {
         Dice dice(trial);
         // The files that the game takes apart itself are the likeliest to mislead it.
         std::string name = names[dice.below(distinct)];
-        while (trial % 2 == 0 && !isVital(name))
-            name = names[dice.below(distinct)];
+        while (trial % 2 == 0 && !isVital(name)) name = names[dice.below(distinct)];
         SCOPED_TRACE(name);
         const Stretch stretch = spoil(name, dice);
         const bool mustStart =

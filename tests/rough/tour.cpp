@@ -128,12 +128,12 @@ void showOverlays(const std::string& focus) {
     Clues::hintIndex = 0;
     Dialogue::forceSay(Phrase::AbbotsWelcome);
     for (int32_t index = 0; index < Clues::animationNames.length; ++index) {
-        if (isNamed(focus, Clues::animationNames[index], ".gif"))
+        if (isNamed(focus, Clues::animationNames[index], ".gif")) {
             Clues::showClueAnimation(static_cast<Clues::Animation>(index));
+        }
     }
     frames(4);
-    for (const Key::Code key : {Key::Enter, Key::Enter, Key::Escape, Key::Escape})
-        tap(key);
+    for (const Key::Code key : {Key::Enter, Key::Enter, Key::Escape, Key::Escape}) tap(key);
 }
 
 void soundEverything(const std::string& focus) {

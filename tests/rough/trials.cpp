@@ -31,14 +31,12 @@ std::string wish() {
 }
 
 void writeFigures(std::ostream& out) {
-    for (const auto& [what, amount] : figures)
-        out << amount << ' ' << what << '\n';
+    for (const auto& [what, amount] : figures) out << amount << ' ' << what << '\n';
 }
 
 void addFigures(std::istringstream in) {
     int64_t amount = 0;
-    for (std::string what; in >> amount && std::getline(in >> std::ws, what);)
-        tally(what, amount);
+    for (std::string what; in >> amount && std::getline(in >> std::ws, what);) tally(what, amount);
 }
 
 bool repeatsAnException(const std::string& errors) {

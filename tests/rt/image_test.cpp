@@ -34,8 +34,9 @@ std::string gif(std::initializer_list<char> delays, std::optional<uint16_t> repe
 }
 
 std::string replaced(std::string bytes, const std::string& from, const std::string& to) {
-    for (size_t at = 0; (at = bytes.find(from, at)) != std::string::npos; at += to.size())
+    for (size_t at = 0; (at = bytes.find(from, at)) != std::string::npos; at += to.size()) {
         bytes.replace(at, from.size(), to);
+    }
     return bytes;
 }
 

@@ -20,8 +20,9 @@ public:
     explicit ChildProcess(const std::string& command) {
         const std::string script = "cd '" + folder.path() + "' && exec " + command + " </dev/null 2>errors";
         int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0 || (id = fork()) < 0)
+        if (pipe2(ends, O_CLOEXEC) != 0 || (id = fork()) < 0) {
             throw std::runtime_error("cannot run " + command);
+        }
         if (id == 0) {
             dup2(ends[1], STDOUT_FILENO);
             execl("/bin/sh", "sh", "-c", script.c_str(), nullptr);
@@ -41,8 +42,9 @@ public:
     /// The next line of its standard output; empty at the end.
     std::string readLine() {
         std::string line;
-        for (int byte = 0; (byte = std::fgetc(output)) != EOF && byte != '\n';)
+        for (int byte = 0; (byte = std::fgetc(output)) != EOF && byte != '\n';) {
             line += static_cast<char>(byte);
+        }
         return line;
     }
 
@@ -54,8 +56,9 @@ public:
 
     /// Its exit status, or -1 when a signal ends it.
     int wait() {
-        if (int raw = 0; !status)
+        if (int raw = 0; !status) {
             status = waitpid(id, &raw, 0) == id && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        }
         return *status;
     }
 

@@ -23,8 +23,7 @@ void saveScreenshot(const std::string& path) {
     std::ofstream file(path, std::ios::binary);
     file << "P6 " << screenImage->width << ' ' << screenImage->height << " 255\n";
     for (int32_t i = 0; i < screenImage->width * screenImage->height; ++i) {
-        for (const int32_t shift : {16, 8, 0})
-            file.put(static_cast<char>(screenImage->pixels[i] >> shift));
+        for (const int32_t shift : {16, 8, 0}) file.put(static_cast<char>(screenImage->pixels[i] >> shift));
     }
 }
 
@@ -53,8 +52,7 @@ void InGame::startPlaying(const std::vector<std::string>& arguments) {
 
 void InGame::quit() {
     // A new process would begin with these as they are set here.
-    for (int32_t key = 0; key <= Key::Delete; ++key)
-        Keyboard::keyReleased(JKeyEvent(key));
+    for (int32_t key = 0; key <= Key::Delete; ++key) Keyboard::keyReleased(JKeyEvent(key));
     Keyboard::markAllSeen();
     Keyboard::releaseDirections();
     Game::keyboardControl = PauseMenu::showExtras = true;
@@ -77,13 +75,11 @@ void InGame::removeResource(const std::string& name) const {
 }
 
 void InGame::frames(int32_t count) {
-    for (int32_t i = 0; i < count; ++i)
-        runFramePass();
+    for (int32_t i = 0; i < count; ++i) runFramePass();
 }
 
 bool InGame::runUntil(const std::function<bool()>& done, int32_t limit) {
-    for (int32_t i = 0; i < limit && !done(); ++i)
-        steps();
+    for (int32_t i = 0; i < limit && !done(); ++i) steps();
     return done();
 }
 

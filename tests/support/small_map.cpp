@@ -35,16 +35,14 @@ SmallMap::SmallMap() : heights(ScreenGrid::Floors * Side * Side), exits(512, All
     for (int32_t floor = 0; floor < ScreenGrid::Floors; ++floor) {
         ground(floor, 0, 0, Side - 1, Side - 1, FloorHeights[floor]);
     }
-    for (const Cell cell : rooms())
-        exits[exitsIndex(cell)] = 0;
+    for (const Cell cell : rooms()) exits[exitsIndex(cell)] = 0;
 }
 
 void SmallMap::ground(int32_t floor, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t height) {
     const int32_t relative = height - Bases[floor];
     const int32_t stored = relative < 0 ? Game::WallHeight : std::min(relative, Game::WallHeight);
     for (int32_t y = y0; y <= y1; ++y) {
-        for (int32_t x = x0; x <= x1; ++x)
-            heights[cellIndex(floor, x, y)] = static_cast<int8_t>(stored);
+        for (int32_t x = x0; x <= x1; ++x) heights[cellIndex(floor, x, y)] = static_cast<int8_t>(stored);
     }
 }
 

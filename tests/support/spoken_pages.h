@@ -31,8 +31,9 @@ inline std::vector<SpokenPage> speakToTheEnd(bool pressingSpace = false) {
         const std::pair page(Dialogue::currentPhrase, Dialogue::wordIndex);
         if (std::exchange(onShow, page) != page) {
             pages.emplace_back().speaker = Dialogue::speaker;
-            for (int32_t line = 0; line < Dialogue::panelLineCount; ++line)
+            for (int32_t line = 0; line < Dialogue::panelLineCount; ++line) {
                 pages.back().lines.push_back(toUtf8(Dialogue::panelLines[line]));
+            }
         }
         ++pages.back().ticks;
         Keyboard::spacePressed = pressingSpace;

@@ -46,8 +46,7 @@ Drawings::Drawings(const std::filesystem::path& path, const Palette& palette) : 
                 current.push_back(&pictures_[name]);
             }
         } else if (words[0].front() == '|' && words.size() == current.size()) {
-            for (size_t i = 0; i < words.size(); ++i)
-                appendRow(*current[i], words[i], legend, line);
+            for (size_t i = 0; i < words.size(); ++i) appendRow(*current[i], words[i], legend, line);
         } else {
             line.fail("expected 'colours', 'drawing NAME' or a row of pixels for each name");
         }

@@ -29,8 +29,7 @@ public:
 
     void fill(int left, int top, int width, int height, Pixel pixel) {
         for (int y = top; y < top + height; ++y) {
-            for (int x = left; x < left + width; ++x)
-                set(x, y, pixel);
+            for (int x = left; x < left + width; ++x) set(x, y, pixel);
         }
     }
 
@@ -65,8 +64,7 @@ template <typename PixelAt>
 auto rasterOf(int width, int height, PixelAt pixelAt) {
     Raster<decltype(pixelAt(0, 0))> raster(width, height);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-            raster.set(x, y, pixelAt(x, y));
+        for (int x = 0; x < width; ++x) raster.set(x, y, pixelAt(x, y));
     }
     return raster;
 }

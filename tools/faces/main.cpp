@@ -15,8 +15,9 @@ constexpr int MouthFrames = 4;
 /// Lays the speaking frames of a feature, which `strip` has side by side, over a portrait at rest.
 void speak(Picture& sheet, const Picture& strip, int left, int top) {
     const int width = strip.width() / (MouthFrames - 1);
-    for (int frame = 1; frame < MouthFrames; ++frame)
+    for (int frame = 1; frame < MouthFrames; ++frame) {
         sheet.stamp(strip.cut((frame - 1) * width, 0, width, strip.height()), left, top + frame * FaceSize);
+    }
 }
 
 void drawFaces(const Arguments& arguments) {
@@ -31,8 +32,9 @@ void drawFaces(const Arguments& arguments) {
         if (words.size() == 4 && words[0] == "speaker") {
             left = line.toInt(words[1]) * FaceSize;
             sheet.fill(left, 0, FaceSize, sheet.height(), palette.colour(words[3], line));
-            for (int frame = 0; frame < MouthFrames; ++frame)
+            for (int frame = 0; frame < MouthFrames; ++frame) {
                 sheet.stamp(outlined(drawings[words[2]], palette.colour("ink.1")), left, frame * FaceSize);
+            }
         } else if (words.size() == 4 && words[0] == "moves") {
             speak(sheet, drawings[words[1]], left + line.toInt(words[2]), line.toInt(words[3]));
         } else {

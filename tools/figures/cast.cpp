@@ -40,8 +40,7 @@ public:
 
 private:
     void dye(Ramp from, Ramp to, int steps) {
-        for (int shade = 0; shade < from.size; ++shade)
-            dyes_[from[shade]] = to[shade + steps];
+        for (int shade = 0; shade < from.size; ++shade) dyes_[from[shade]] = to[shade + steps];
     }
 
     const Drawings& fileOf(const std::string& name) const { return heads_.has(name) ? heads_ : bodies_; }
@@ -78,8 +77,7 @@ private:
 
 Cast readCast(const std::filesystem::path& folder, const Palette& palette) {
     CastReader reader(folder, palette);
-    for (const SourceLine& line : readSource(folder / "cast.txt"))
-        reader.read(line);
+    for (const SourceLine& line : readSource(folder / "cast.txt")) reader.read(line);
     return reader.cast();
 }
 

@@ -69,8 +69,7 @@ private:
             const Picture& course = doors_[name];
             const int top = face.height();
             face = face.cut(0, 0, face.width(), top + course.height());
-            for (int left = 0; left < face.width(); left += course.width())
-                face.stamp(course, left, top);
+            for (int left = 0; left < face.width(); left += course.width()) face.stamp(course, left, top);
         }
         const Picture inside = standLeaf(face, thickness, palette_).cut(1, 0, width - 2, height - 2);
         return outlined(inside.cut(-1, -1, width, height), ink_);
@@ -89,8 +88,7 @@ void drawFigures(const Arguments& arguments) {
     const std::filesystem::path folder = arguments[1];
     const Artist artist(folder, palette);
     Picture sheet(SheetWidth, SheetHeight);
-    for (const SourceLine& line : readSource(folder / "sheet.txt"))
-        artist.draw(line, sheet);
+    for (const SourceLine& line : readSource(folder / "sheet.txt")) artist.draw(line, sheet);
     writePng(arguments[2], sheet, palette);
     writePng(arguments[3], artist.shadow());
 }

@@ -36,8 +36,9 @@ void putFrame(GifFileType* gif, const Picture& frame, const Picture& previous, i
     require(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension));
     require(EGifPutImageDesc(gif, 0, 0, frame.width(), frame.height(), false, nullptr));
     for (int y = 0; y < frame.height(); ++y) {
-        for (int x = 0; x < frame.width(); ++x)
+        for (int x = 0; x < frame.width(); ++x) {
             require(EGifPutPixel(gif, frame.at(x, y) == previous.at(x, y) ? Clear : frame.at(x, y)));
+        }
     }
 }
 
@@ -50,8 +51,9 @@ void writeGif(const std::filesystem::path& path, std::span<const Picture> frames
     require(gif == nullptr ? GIF_ERROR : GIF_OK);
     EGifSetGifVersion(gif, true);
     putScreen(gif, frames.front(), palette);
-    for (size_t i = 0; i < frames.size(); ++i)
+    for (size_t i = 0; i < frames.size(); ++i) {
         putFrame(gif, frames[i], i == 0 ? Picture() : frames[i - 1], millisecondsPerFrame);
+    }
     require(EGifCloseFile(gif, nullptr));
     writeFile(path, bytes);
 }

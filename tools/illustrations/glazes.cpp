@@ -34,8 +34,9 @@ const std::vector<Glaze>& Glazes::read(const std::string& paint, const SourceLin
         glazes.push_back(glaze(range.front(), where));
         if (range.size() == 1) continue;
         const std::vector<std::string> first = split(range.front(), '.');
-        for (int shade = where.toInt(first.back()) + 1; shade <= where.toInt(range.back()); ++shade)
+        for (int shade = where.toInt(first.back()) + 1; shade <= where.toInt(range.back()); ++shade) {
             glazes.push_back(glaze(first.front() + "." + std::to_string(shade), where));
+        }
     }
     return glazes;
 }

@@ -8,8 +8,9 @@ namespace tools::illustrations {
 namespace {
 
 void illustrate(const Arguments& arguments) {
-    if (arguments.size() != 4)
+    if (arguments.size() != 4) {
         throw std::runtime_error("usage: illustrate PALETTE LETTERS_DIR RES_DIR LAYOUT");
+    }
     const Palette palette(arguments[0]);
     Studio(palette, arguments[1], arguments[2]).run(arguments[3]);
 }

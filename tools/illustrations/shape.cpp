@@ -75,12 +75,10 @@ std::vector<Knot> smoothed(const std::vector<Knot>& knots, bool closed) {
 std::vector<Point> roundedCorners(const std::vector<Point>& corners) {
     constexpr size_t Stride = 5;
     std::vector<Knot> knots;
-    for (const Point corner : corners)
-        knots.push_back({corner});
+    for (const Point corner : corners) knots.push_back({corner});
     const std::vector<Knot> line = smoothed(knots, true);
     std::vector<Point> points;
-    for (size_t i = 0; i < line.size(); i += Stride)
-        points.push_back(line[i].at);
+    for (size_t i = 0; i < line.size(); i += Stride) points.push_back(line[i].at);
     return points;
 }
 
@@ -90,8 +88,9 @@ void readPenStroke(Shape& shape, Command& command) {
     const std::vector<Point> points = command.rest(&Command::point);
     for (size_t i = 1; i < points.size(); ++i) {
         for (const Knot knot : smoothed({{points[i - 1]}, {points[i]}}, false)) {
-            for (int across = 0; across < breadth; ++across)
+            for (int across = 0; across < breadth; ++across) {
                 shape.mask.fill(knot.at.x + across, knot.at.y - across, 2, 1, Covered);
+            }
         }
     }
 }
@@ -116,8 +115,7 @@ Shape polygonShape(std::vector<Point> corners) {
     const auto [left, right] = std::ranges::minmax(corners, {}, &Point::x);
     const auto [top, bottom] = std::ranges::minmax(corners, {}, &Point::y);
     Shape shape{{left.x, top.y}, Picture(right.x - left.x, bottom.y - top.y)};
-    for (Point& corner : corners)
-        corner = {corner.x - left.x, corner.y - top.y};
+    for (Point& corner : corners) corner = {corner.x - left.x, corner.y - top.y};
     pages::polygon(shape.mask, corners, Covered);
     return shape;
 }
@@ -133,18 +131,17 @@ void coverArch(Shape& shape, Box box) {
 
 template <void (*coverOne)(Shape&, Box)>
 void readBoxes(Shape& shape, Command& command) {
-    for (const Box box : command.rest(&Command::box))
-        coverOne(shape, box);
+    for (const Box box : command.rest(&Command::box)) coverOne(shape, box);
 }
 
 void readLimb(Shape& shape, Command& command) {
-    for (const auto [at, size] : smoothed(readKnots(command), false))
+    for (const auto [at, size] : smoothed(readKnots(command), false)) {
         coverOval(shape, {at.x - size / 2, at.y - size / 2, size, size});
+    }
 }
 
 void readPines(Shape& shape, Command& command) {
-    for (const Knot pine : readKnots(command))
-        coverPine(shape, pine);
+    for (const Knot pine : readKnots(command)) coverPine(shape, pine);
 }
 
 /// The shapes that are marked out on an empty mask as large as the canvas.

@@ -38,8 +38,9 @@ void Stroke::add(Command& clause) {
 Stroke::Field Stroke::readLight(const std::string& name, Command& clause) const {
     if (name == "tone") return [](int, int) { return 1.0; };
     if (name == "barrel") return [this](int x, int y) { return barrel(x, y); };
-    if (name == "round")
+    if (name == "round") {
         return [this, radius = clause.number()](int x, int y) { return bulge(x, y, radius); };
+    }
     if (name == "rim") {
         return [this, step = clause.point()](int x, int y) {
             return shape_.covers(x + step.x, y + step.y) ? 0 : 1;
@@ -109,10 +110,8 @@ double Stroke::bulge(int x, int y, int radius) const {
 /// The light on an upright cylinder as wide as the shape is in this row.
 double Stroke::barrel(int x, int y) const {
     int left = x, right = x;
-    while (shape_.covers(left - 1, y))
-        --left;
-    while (shape_.covers(right + 1, y))
-        ++right;
+    while (shape_.covers(left - 1, y)) --left;
+    while (shape_.covers(right + 1, y)) ++right;
     const double across = (2.0 * x - left - right) / (right - left + 1);
     return 1.3 * across * (sun_.x < 0 ? -1 : 1) + 0.9 * std::sqrt(1 - across * across) - 0.6;
 }
@@ -127,11 +126,11 @@ void Stroke::lay(Picture& canvas, std::span<const Glaze> shades) const {
     for (int y = box.top; y < box.top + box.height; ++y) {
         for (int x = box.left; x < box.left + box.width; ++x) {
             const Colour under = before.at(x, y);
-            if (!shape_.covers(x, y) || !canvas.contains(x, y) || (withinPainted_ && under == Clear))
+            if (!shape_.covers(x, y) || !canvas.contains(x, y) || (withinPainted_ && under == Clear)) {
                 continue;
+            }
             double level = seam_ * ditherAt(x, y);
-            for (const Term& term : terms_)
-                level += term.shades * term.field(x, y);
+            for (const Term& term : terms_) level += term.shades * term.field(x, y);
             canvas.set(x, y, shades[std::clamp<long>(std::lround(level), 0, std::ssize(shades) - 1)][under]);
         }
     }

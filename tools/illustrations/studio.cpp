@@ -62,8 +62,7 @@ void Studio::perform(std::span<const SourceLine> lines, const Arguments& argumen
 
 void Studio::carryOut(const SourceLine& line) {
     Lines clauses;
-    for (const std::string& text : split(line.text, ','))
-        clauses.push_back({line.file, line.number, text});
+    for (const std::string& text : split(line.text, ',')) clauses.push_back({line.file, line.number, text});
     Command command(clauses.front(), palette_);
     const std::string verb = command.word();
     if (verb == "paint") {

@@ -25,8 +25,9 @@ int glided(const std::string& word, int frame, const SourceLine& line) {
 std::string wordAt(std::string word, const Arguments& arguments, int frame, const SourceLine& line) {
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string parameter = '$' + std::to_string(i + 1);
-        if (const size_t at = word.find(parameter); at != std::string::npos)
+        if (const size_t at = word.find(parameter); at != std::string::npos) {
             word.replace(at, parameter.size(), arguments[i]);
+        }
     }
     const std::vector<std::string> turns = split(word, '|');
     const std::string& turn = turns[frame % turns.size()];
@@ -39,8 +40,9 @@ SourceLine worded(const SourceLine& line, const Arguments& arguments, int frame)
     SourceLine result{line.file, line.number, ""};
     for (const std::string& clause : split(line.text, ',')) {
         if (!result.text.empty()) result.text += ',';
-        for (const std::string& word : SourceLine{line.file, line.number, clause}.words())
+        for (const std::string& word : SourceLine{line.file, line.number, clause}.words()) {
             result.text += ' ' + wordAt(word, arguments, frame, line);
+        }
     }
     return result;
 }

@@ -105,8 +105,7 @@ void BookHand::draw(Picture& picture, std::string_view text, int left, int top, 
 
 std::vector<uint8_t> BookHand::encode(std::string_view text) const {
     std::vector<uint8_t> bytes;
-    for (const std::string& character : splitCharacters(text))
-        bytes.push_back(code(character));
+    for (const std::string& character : splitCharacters(text)) bytes.push_back(code(character));
     return bytes;
 }
 
@@ -118,8 +117,7 @@ std::vector<uint8_t> BookHand::strokeFile() const {
         file[2 * (code - FirstCode) + 1] = address >> 8;
     };
     // Codes without a glyph share an empty one.
-    for (int code = FirstCode; code < FirstCode + CodeCount; ++code)
-        beginGlyph(code);
+    for (int code = FirstCode; code < FirstCode + CodeCount; ++code) beginGlyph(code);
     file.push_back(EndRow << 4);
     for (const auto& [character, code] : codes_) {
         if (code < FirstCode) continue;

@@ -45,8 +45,9 @@ Face::Face(const std::filesystem::path& folder, const std::string& name, const P
         if (splitCharacters(character).size() > 1) continue;  // only a part of compounds
         glyphs_[character] = drawing.cut(0, -Headroom, drawing.width(), GlyphHeight);
     }
-    for (const SourceLine& line : readSource(folder / (name + "-compounds.txt")))
+    for (const SourceLine& line : readSource(folder / (name + "-compounds.txt"))) {
         glyphs_[line.words()[0]] = compound(line, drawings);
+    }
 }
 
 const Picture& Face::glyph(const std::string& character) const {
@@ -56,8 +57,7 @@ const Picture& Face::glyph(const std::string& character) const {
 
 int Face::width(std::string_view text) const {
     int width = 0;
-    for (const std::string& character : splitCharacters(text))
-        width += glyph(character).width();
+    for (const std::string& character : splitCharacters(text)) width += glyph(character).width();
     return width;
 }
 

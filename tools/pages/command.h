@@ -39,8 +39,7 @@ public:
     template <typename Value>
     std::vector<Value> rest(Value (Command::*read)()) {
         std::vector<Value> values{(this->*read)()};
-        while (!atEnd())
-            values.push_back((this->*read)());
+        while (!atEnd()) values.push_back((this->*read)());
         return values;
     }
 

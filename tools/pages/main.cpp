@@ -8,13 +8,13 @@ namespace tools::pages {
 namespace {
 
 void illuminate(const Arguments& arguments) {
-    if (arguments.size() < 4)
+    if (arguments.size() < 4) {
         throw std::runtime_error("usage: illuminate PALETTE LETTERS_DIR RES_DIR LAYOUT...");
+    }
     const Palette palette(arguments[0]);
     const Face rubric(arguments[1], "rubric", palette);
     Workshop workshop(palette, rubric, arguments[2]);
-    for (const std::string& layout : std::span(arguments).subspan(3))
-        workshop.run(layout);
+    for (const std::string& layout : std::span(arguments).subspan(3)) workshop.run(layout);
 }
 
 }  // namespace

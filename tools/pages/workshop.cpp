@@ -10,10 +10,12 @@ namespace {
 Picture altered(const Picture& source, const std::string& option, const Command& command,
                 const Palette& palette) {
     const int width = source.width(), height = source.height();
-    if (option == "mirror")
+    if (option == "mirror") {
         return rasterOf(width, height, [&](int x, int y) { return source.at(width - 1 - x, y); });
-    if (option == "flip")
+    }
+    if (option == "flip") {
         return rasterOf(width, height, [&](int x, int y) { return source.at(x, height - 1 - y); });
+    }
     if (option == "turn") return rasterOf(height, width, [&](int x, int y) { return source.at(y, x); });
     const auto [oldName, newName] = command.sides(option);
     const Ramp from = palette.ramp(oldName, command.line()), to = palette.ramp(newName, command.line());
@@ -40,8 +42,7 @@ void Workshop::carryOut(Command& command) {
     const std::string verb = command.word();
     if (verb == "drawings") {
         const Drawings drawings(command.file(), palette_);
-        for (const auto& [name, drawing] : drawings.all())
-            define(name, drawing, command);
+        for (const auto& [name, drawing] : drawings.all()) define(name, drawing, command);
     } else if (verb == "picture") {
         const std::string name = command.word();
         const Point size = command.point();
@@ -104,8 +105,7 @@ void Workshop::define(const std::string& name, const Picture& picture, const Com
 Picture Workshop::motif(const std::string& name, Command& options) const {
     if (!pictures_.contains(name)) options.line().fail("no picture named " + name);
     Picture picture = pictures_.at(name);
-    while (!options.atEnd())
-        picture = altered(picture, options.word(), options, palette_);
+    while (!options.atEnd()) picture = altered(picture, options.word(), options, palette_);
     return picture;
 }
 

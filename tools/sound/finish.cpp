@@ -23,8 +23,7 @@ void removeRumble(Signal& signal) {
 void cut(Signal& signal, Form form, double seconds) {
     const size_t length = toSamples(seconds);
     if (form == Form::Loop) {
-        for (size_t i = length; i < signal.size(); ++i)
-            signal[i % length] += signal[i];
+        for (size_t i = length; i < signal.size(); ++i) signal[i % length] += signal[i];
     }
     signal.resize(length);
     if (form == Form::Clip) fadeEnds(signal, 0, seconds * ClipFade);
@@ -35,8 +34,7 @@ void setLevel(Channels& channels, Settings& line) {
     const double gain = line.has("peak") ? fromDecibels(line.number("peak")) / peakOf(channels)
                                          : fromDecibels(line.number("loudness")) / rmsOf(channels);
     const double volume = line.number("volume");
-    for (Signal& signal : channels)
-        amplify(signal, gain / volume);
+    for (Signal& signal : channels) amplify(signal, gain / volume);
     if (!std::isfinite(gain) || peakOf(channels) > Ceiling) line.fail("the sound cannot be made that loud");
 }
 

@@ -17,8 +17,9 @@ void addEvent(Channels& channels, Settings& layer) {
     double decibels = layer.number("gain", 0);
     for (int left = static_cast<int>(layer.number("times", 1)); left > 0; --left) {
         if (start < 0) layer.fail("a layer cannot start before the sound does");
-        for (size_t channel = 0; channel < channels.size(); ++channel)
+        for (size_t channel = 0; channel < channels.size(); ++channel) {
             addTo(channels[channel], once, toSamples(start), sides[channel] * fromDecibels(decibels));
+        }
         start += layer.number("every", 0);
         decibels -= layer.number("fade", 0);
     }
@@ -37,8 +38,9 @@ Channels makeRecipe(const std::filesystem::path& path, int take) {
     Channels channels(form == Form::Loop ? 2 : 1);
     for (const SourceLine& line : std::span(lines).subspan(1)) {
         Settings layer(line, take);
-        for (int left = static_cast<int>(layer.number("count", 1)); left > 0; --left)
+        for (int left = static_cast<int>(layer.number("count", 1)); left > 0; --left) {
             addEvent(channels, layer);
+        }
         layer.checkAllUsed();
     }
     finish(channels, form, head.number("for"), head);

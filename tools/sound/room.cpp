@@ -31,8 +31,7 @@ Signal scattered(Signal signal) {
 Channels echoes(const Channels& dry, double seconds) {
     constexpr size_t Walls = WallDistances.size();
     Channels input, output(dry.size(), Signal(dry.front().size()));
-    for (const Signal& signal : dry)
-        input.push_back(scattered(signal));
+    for (const Signal& signal : dry) input.push_back(scattered(signal));
 
     std::array<Signal, Walls> paths;
     std::array<double, Walls> kept{}, arriving{};
@@ -47,9 +46,10 @@ Channels echoes(const Channels& dry, double seconds) {
             output[wall % dry.size()][i] += arriving[wall];
         }
         const double shared = std::accumulate(arriving.begin(), arriving.end(), 0.0) * 2 / Walls;
-        for (size_t wall = 0; wall < Walls; ++wall)
+        for (size_t wall = 0; wall < Walls; ++wall) {
             paths[wall][i % WallDistances[wall]] =
                 input[wall % dry.size()][i] + arriving[(wall + 1) % Walls] - shared;
+        }
     }
     return output;
 }
@@ -57,12 +57,12 @@ Channels echoes(const Channels& dry, double seconds) {
 }  // namespace
 
 void addRoom(Channels& channels, double seconds, double wet) {
-    for (Signal& signal : channels)
-        signal.resize(signal.size() + toSamples(seconds));
+    for (Signal& signal : channels) signal.resize(signal.size() + toSamples(seconds));
     const Channels room = echoes(channels, seconds);
     const double gain = wet * rmsOf(channels) / rmsOf(room);
-    for (size_t channel = 0; channel < channels.size(); ++channel)
+    for (size_t channel = 0; channel < channels.size(); ++channel) {
         addTo(channels[channel], room[channel], 0, gain);
+    }
 }
 
 }  // namespace tools::sound

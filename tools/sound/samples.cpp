@@ -11,8 +11,7 @@ namespace tools::sound {
 double peakOf(std::span<const Signal> channels) {
     float peak = 0;
     for (const Signal& signal : channels) {
-        for (const float sample : signal)
-            peak = std::max(peak, std::abs(sample));
+        for (const float sample : signal) peak = std::max(peak, std::abs(sample));
     }
     return peak;
 }
@@ -20,28 +19,24 @@ double peakOf(std::span<const Signal> channels) {
 double rmsOf(std::span<const Signal> channels) {
     double energy = 0;
     for (const Signal& signal : channels) {
-        for (const float sample : signal)
-            energy += sample * sample;
+        for (const float sample : signal) energy += sample * sample;
     }
     return std::sqrt(energy / (channels.size() * channels.front().size()));
 }
 
 void amplify(Signal& signal, double gain) {
-    for (float& sample : signal)
-        sample *= gain;
+    for (float& sample : signal) sample *= gain;
 }
 
 void addTo(Signal& signal, const Signal& part, size_t start, double gain) {
     signal.resize(std::max(signal.size(), start + part.size()));
-    for (size_t i = 0; i < part.size(); ++i)
-        signal[start + i] += part[i] * gain;
+    for (size_t i = 0; i < part.size(); ++i) signal[start + i] += part[i] * gain;
 }
 
 void fadeEnds(Signal& signal, double attack, double release) {
     const auto fadeIn = [&](auto sample, double seconds) {
         const size_t length = std::min(toSamples(seconds), signal.size());
-        for (size_t i = 0; i < length; ++i)
-            *sample++ *= std::sin(FullTurn / 4 * i / length);
+        for (size_t i = 0; i < length; ++i) *sample++ *= std::sin(FullTurn / 4 * i / length);
     };
     fadeIn(signal.begin(), attack);
     fadeIn(signal.rbegin(), release);
@@ -68,8 +63,7 @@ void writeWav(const std::filesystem::path& path, const Channels& channels) {
     std::vector<uint8_t> bytes;
     const auto tag = [&](std::string_view text) { std::ranges::copy(text, std::back_inserter(bytes)); };
     const auto put = [&](uint32_t value, size_t size) {
-        for (size_t i = 0; i < size; ++i)
-            bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+        for (size_t i = 0; i < size; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
     };
     tag("RIFF");
     put(HeaderBytes + dataBytes, 4);
@@ -84,8 +78,7 @@ void writeWav(const std::filesystem::path& path, const Channels& channels) {
     tag("data");
     put(dataBytes, 4);
     for (size_t i = 0; i < channels.front().size(); ++i) {
-        for (const Signal& signal : channels)
-            put(std::lround(signal[i] * INT16_MAX), SampleBytes);
+        for (const Signal& signal : channels) put(std::lround(signal[i] * INT16_MAX), SampleBytes);
     }
     writeFile(path, bytes);
 }

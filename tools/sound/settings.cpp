@@ -34,8 +34,7 @@ std::string Settings::word(const std::string& key) {
 Curve Settings::curve(const std::string& key, std::optional<double> fallback) {
     if (fallback && !has(key)) return {{*fallback}};
     Curve result;
-    for (const std::string& point : split(word(key), '>'))
-        result.points.push_back(toNumber(point));
+    for (const std::string& point : split(word(key), '>')) result.points.push_back(toNumber(point));
     return result;
 }
 

@@ -45,8 +45,7 @@ const auto& lookUp(const Table& table, const std::string& name, const Settings& 
 template <typename Next>
 Signal generate(size_t length, Next next) {
     Signal signal(length);
-    for (size_t i = 0; i < length; ++i)
-        signal[i] = next(static_cast<double>(i) / length);
+    for (size_t i = 0; i < length; ++i) signal[i] = next(static_cast<double>(i) / length);
     return signal;
 }
 
@@ -121,8 +120,7 @@ Signal creak(Settings& line, size_t length) {
     for (const Mode& mode : lookUp(Bodies, line.word("body"), line)) {
         Resonator resonator;
         resonator.tune(pitch * mode.ratio, sharpness);
-        for (size_t i = 0; i < length; ++i)
-            signal[i] += resonator(slips[i]) * mode.strength;
+        for (size_t i = 0; i < length; ++i) signal[i] += resonator(slips[i]) * mode.strength;
     }
     return signal;
 }
@@ -131,8 +129,9 @@ Signal creak(Settings& line, size_t length) {
 double throatGain(const Formants& formants, double hertz) {
     constexpr double Bandwidth = 170;  // wider than in speech, so that no harmonic sticks out
     double gain = 1;
-    for (const double formant : formants)
+    for (const double formant : formants) {
         gain *= formant * formant / std::hypot(formant * formant - hertz * hertz, Bandwidth * hertz);
+    }
     return gain;
 }
 
@@ -144,15 +143,17 @@ Signal sing(Settings& line, size_t length) {
     const double softness = line.number("softness");
     Oscillator oscillator(line);
     std::vector<double> strengths;
-    for (int n = 1; n * oscillator.pitch() < HighestHarmonic; ++n)
+    for (int n = 1; n * oscillator.pitch() < HighestHarmonic; ++n) {
         strengths.push_back(throatGain(formants, n * oscillator.pitch() / throat) / std::pow(n, softness));
+    }
 
     return generate(length, [&](double progress) {
         const double phase = oscillator.advance(progress);
         double sample = 0;
         // Harmonics that start out of step make a round tone instead of a train of sharp pulses.
-        for (size_t n = 1; n <= strengths.size(); ++n)
+        for (size_t n = 1; n <= strengths.size(); ++n) {
             sample += strengths[n - 1] * std::sin(n * phase + n * n);
+        }
         return sample;
     });
 }

@@ -34,8 +34,7 @@ private:
 
     uint32_t fixed(uint32_t bytes) {
         uint32_t value = 0;
-        while (bytes-- > 0)
-            value = value << 8 | file_.get();
+        while (bytes-- > 0) value = value << 8 | file_.get();
         return value;
     }
 
@@ -92,8 +91,9 @@ Settings mixLine(const std::filesystem::path& score) {
 Channels makeTune(const std::filesystem::path& score, const std::filesystem::path& midi,
                   const std::filesystem::path& recording) {
     const MidiClock clock(midi);
-    if (!clock.voicesEndTogether())
+    if (!clock.voicesEndTogether()) {
         throw std::runtime_error(score.string() + ": the voices differ in length");
+    }
     Settings mix = mixLine(score);
     Channels channels = readRecording(recording);
     finish(channels, Form::Loop, clock.seconds(), mix);

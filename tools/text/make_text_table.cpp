@@ -43,8 +43,9 @@ std::string literalsSource(const std::string& language, const std::vector<Table>
 
 int main(int argc, char** argv) {
     return tools::runTool(argc, argv, [](const tools::Arguments& arguments) {
-        if (arguments.size() != 4)
+        if (arguments.size() != 4) {
             throw std::runtime_error("usage: make_text_table CODE LABELS PHRASES OUTPUT");
+        }
         std::vector<Table> tables = readLabels(arguments[1]);
         tables.push_back({"phrases", readPhrases(arguments[2])});
         const std::string source = literalsSource(arguments[0], tables);

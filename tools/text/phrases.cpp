@@ -28,8 +28,9 @@ void checkWord(const SourceLine& line, const Text& word) {
     if (isBreak(word)) return;
     if (word.size() > PanelColumns) line.fail(inQuotes(word) + " is longer than a line of the panel");
     const auto stranger = std::ranges::find_if_not(word, inPanelFont);
-    if (stranger != word.end())
+    if (stranger != word.end()) {
         line.fail("unknown character " + inQuotes({&*stranger, 1}) + " in " + inQuotes(word));
+    }
 }
 
 Text compileSpeech(const SourceLine& line, std::span<const Text> words) {
@@ -77,8 +78,9 @@ std::vector<Text> readPhrases(const std::filesystem::path& path) {
         const int number = line.toInt(line.text.substr(0, tab));
         const int expected = static_cast<int>(phrases.size());
         if (number < expected) line.fail("phrase " + std::to_string(number) + " is repeated or out of order");
-        if (phrases.size() == TextLiterals::PhraseCount)
+        if (phrases.size() == TextLiterals::PhraseCount) {
             line.fail("there is no phrase " + std::to_string(number));
+        }
         if (number > expected) line.fail("phrase " + std::to_string(expected) + " is missing");
 
         phrases.push_back(compilePhrase(line, decode(line).substr(tab + 1)));

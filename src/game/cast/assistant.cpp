@@ -59,8 +59,9 @@ void showTheScriptorium(Entity& self) {
     Entity& blindMonk = character(Who::BlindMonk);
     switch (self.state) {
     case AtHisDesk:
-        if (!walkTo(self, Desk) || !Game::showsScreen(Screen::IlluminatorsDesk) || !Game::playerInSight())
+        if (!walkTo(self, Desk) || !Game::showsScreen(Screen::IlluminatorsDesk) || !Game::playerInSight()) {
             return;
+        }
         Script::stopAndTalk(Phrase::AssistantsWelcome);
         self.state = Introducing;
         return;
@@ -195,8 +196,9 @@ void stealTheLenses(Entity& self) {
     case TakingTheLenses:
         if (!self.carried.has(Item::Lenses)) return;
         self.destination = Workshop;
-        if (friar().hasArrived() && sayNext(self, Phrase::LensesAreGone, Fleeing))
+        if (friar().hasArrived() && sayNext(self, Phrase::LensesAreGone, Fleeing)) {
             Friar::giveControlToPlayer();
+        }
         return;
     case Fleeing:
         if (!self.hasArrived()) return;

@@ -16,8 +16,9 @@ void greetTheFriar(Entity& self) {
         return;
     }
     self.destination = SideChapel;
-    if (self.state == Praying && Game::currentScreen == Screen::SideChapel)
+    if (self.state == Praying && Game::currentScreen == Screen::SideChapel) {
         accost(self, Phrase::Reunion, Greeting);
+    }
 }
 
 /// He slips away after dark on the day of the trial.

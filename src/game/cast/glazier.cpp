@@ -115,8 +115,10 @@ bool isDue(int32_t day, Flag played, Items needed = {}) {
 }
 
 void atTerce(Entity& self) {
-    if (Script::tryStartTalk(Phrase::AnyoneCouldBeNext, Flag::HeardGlaziersFear, Script::OnlyWhenArrived, 3))
+    if (Script::tryStartTalk(Phrase::AnyoneCouldBeNext, Flag::HeardGlaziersFear, Script::OnlyWhenArrived,
+                             3)) {
         return;
+    }
     if (isDue(5, Flag::OrderedCompass, Item::MagneticStone)) {
         takeTheStone(self);
     } else if (isDue(6, Flag::ShowedDiamond, Item::Diamond)) {

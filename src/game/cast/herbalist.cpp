@@ -125,8 +125,9 @@ void examineQuillard(Entity& self) {
         if (friar().hasArrived()) sayNext(self, Phrase::AboutArsenic, AtTheShelves);
         return;
     case AtTheShelves:
-        if (sayNext(self, Phrase::AboutTheMagneticStone, BackAtTable))
+        if (sayNext(self, Phrase::AboutTheMagneticStone, BackAtTable)) {
             Friar::sendFriarTo(FriarPlace::WorkshopTable);
+        }
         return;
     case BackAtTable: return showThemOut(self, Flag::ExaminedQuillard);
     }
@@ -157,8 +158,9 @@ void examineAssistant(Entity& self) {
     Game::planThisTick = false;
     switch (self.state) {
     case GoingToTheBaths:
-        if (pronounce(self, Phrase::BlackStains, ShowingTheStains))
+        if (pronounce(self, Phrase::BlackStains, ShowingTheStains)) {
             Clues::showClueAnimation(Clues::StainedHand);
+        }
         return;
     case ShowingTheStains:
         if (Clues::clueFramesLeft() <= 0) showThemOut(self, Flag::ExaminedAssistant);

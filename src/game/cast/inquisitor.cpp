@@ -130,8 +130,7 @@ void adjourn() {
     put(Who::Novice, {West, 171, 120, 2});
     put(Who::Inquisitor, {West, 171, 118, 2});
     Soldier::arrive();
-    for (const Who prisoner : {Who::Girl, Who::Brunolt, Who::Cellarer})
-        Script::removeCharacter(prisoner);
+    for (const Who prisoner : {Who::Girl, Who::Brunolt, Who::Cellarer}) Script::removeCharacter(prisoner);
     SpiralWipe::startWhiteSpiralWipe();
     endHourSoon();
 }
@@ -205,8 +204,9 @@ void J_pb_f::think(Entity& self) {
         if (Clock::day == 6) return leaveBy(self, Gate);
         return routeStep(morningRoute);
     case Hour::None:
-        if (Clock::day == 5 && !happened(Flag::SawTrial) && !Abbot::isInExpulsionState())
+        if (Clock::day == 5 && !happened(Flag::SawTrial) && !Abbot::isInExpulsionState()) {
             return holdTheTrial(self);
+        }
         return routeStep(afternoonRoute);
     default: return keepTheRule(self, Cell);
     }

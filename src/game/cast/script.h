@@ -18,8 +18,7 @@ struct NumberedPlace {
 
 inline Places makePlaces(std::initializer_list<NumberedPlace> list) {
     Places places(static_cast<int32_t>(list.size()));
-    for (const NumberedPlace& entry : list)
-        places.setRow(entry.number, entry.place);
+    for (const NumberedPlace& entry : list) places.setRow(entry.number, entry.place);
     return places;
 }
 

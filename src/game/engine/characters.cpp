@@ -148,8 +148,7 @@ void listApproaches(const Entity& target) {
 
 void Characters::createCharacters() {
     characters = Records<Entity>(CharacterCount);
-    for (int8_t id = 0; Entity & character : characters)
-        character.id = id++;
+    for (int8_t id = 0; Entity & character : characters) character.id = id++;
     Game::sprites = Records<Sprite>(Game::SpriteCount);
 
     Sprite& light = Game::sprites[Game::LampLightSprite];

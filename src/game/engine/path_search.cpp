@@ -47,8 +47,7 @@ void unmark(signed char& byte, int32_t marks) {
 }
 
 void clearMarks(Bytes& bytes) {
-    for (signed char& byte : bytes)
-        unmark(byte, SearchMarks);
+    for (signed char& byte : bytes) unmark(byte, SearchMarks);
 }
 
 /// The loop of both searches. `visit(from, to, back)` queues a neighbour if it is worth it, and tells whether
@@ -215,8 +214,7 @@ std::vector<Move> traceRoute() {
     int32_t index = PathSearch::queueRead - 2;
     while (index > 0) {
         const Node cell = queued(index);
-        while (queued(index) != EndOfLevel)
-            index -= 2;
+        while (queued(index) != EndOfLevel) index -= 2;
         Node from{};
         do {
             index -= 2;
@@ -238,8 +236,7 @@ void writeRoute(const std::vector<Move>& route) {
         if (walker.onSlope && quarterTurn) walker.turnedOnSlope = !walker.turnedOnSlope;
         Game::writeMove(move->direction);
         // A step onto or off a flight may be a double one.
-        while (move + 1 != route.end() && cellOfCurrent() != move->to)
-            ++move;
+        while (move + 1 != route.end() && cellOfCurrent() != move->to) ++move;
     }
     Game::writeEndCommand();
 }

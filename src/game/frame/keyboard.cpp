@@ -90,8 +90,7 @@ void J_ZC::markSeen(Key::Code key) {
 }
 
 void J_ZC::markAllSeen() {
-    for (Tap& tap : taps)
-        tap.see();
+    for (Tap& tap : taps) tap.see();
 }
 
 bool J_ZC::walkKeyHeld() {

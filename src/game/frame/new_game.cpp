@@ -38,12 +38,9 @@ void resetCharacter(Entity& character) {
 
 void resetWorld() {
     Game::followed = &friar();
-    for (Sprite& sprite : Game::sprites)
-        sprite.visible = false;
-    for (Entity& character : Game::characters)
-        resetCharacter(character);
-    for (Entity& character : Game::characters)
-        placeAtStart(character);
+    for (Sprite& sprite : Game::sprites) sprite.visible = false;
+    for (Entity& character : Game::characters) resetCharacter(character);
+    for (Entity& character : Game::characters) placeAtStart(character);
     Tables::resetSightRects();
     Doors::resetDoors();
     Objects::resetObjects();

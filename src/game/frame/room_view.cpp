@@ -31,8 +31,9 @@ Tint chooseTint() {
     if (!Game::screenLit) return Game::tintDark;
     Tint tint = daylight();
     if (Game::viewFloorBase == MiddleFloorBase) {
-        for (int32_t channel = 0; channel < tint.length; ++channel)
+        for (int32_t channel = 0; channel < tint.length; ++channel) {
             tint[channel] *= Game::tintUpperFloor[channel];
+        }
     }
     return tint;
 }
@@ -54,8 +55,7 @@ void rebuildRoom() {
 /// In the dark nothing counts as changed, and so nothing is drawn, unless the lamp is in view.
 void lightTheDark() {
     constexpr int32_t InFrontOfAll = 60;
-    for (Sprite& sprite : Game::sprites)
-        sprite.changed = sprite.changed && !sprite.visible;
+    for (Sprite& sprite : Game::sprites) sprite.changed = sprite.changed && !sprite.visible;
     if (LampPictures::lampIsInView()) Game::sprites[Game::LampLightSprite].show(InFrontOfAll);
 }
 
@@ -182,15 +182,15 @@ void drawRoom(JGraphics& graphics) {
     }
     clipTo(graphics, WholeView);
     graphics.drawImage(Game::roomImage.get(), 0, 0);
-    for (const int32_t index : visible)
-        drawSprite(graphics, index);
+    for (const int32_t index : visible) drawSprite(graphics, index);
 }
 
 void drawOilGauge(JGraphics& graphics) {
     constexpr int32_t Corner = 4;
     constexpr int32_t OilPerPixel = 134;
-    if (!PauseMenu::showExtras || !novice().carried.has(Item::Lamp) || !Clock::lampLit || Game::screenLit)
+    if (!PauseMenu::showExtras || !novice().carried.has(Item::Lamp) || !Clock::lampLit || Game::screenLit) {
         return;
+    }
     const int32_t height = LampPictures::lampHeight / 2;
     const Rect vessel{Corner, Corner, LampPictures::lampWidth, height};
     const Rect oil{Corner, Corner, vessel.width - Clock::lampOil / OilPerPixel, height};

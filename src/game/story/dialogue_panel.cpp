@@ -38,8 +38,9 @@ void J_j::renderDialogPanel() {
     panelImage = std::make_unique<JImage>(Panel.width, Panel.height, JImage::WithAlpha);
     JGraphics graphics = panelImage->getGraphics();
     graphics.drawImage(panelBackground, 0, 0);
-    for (int32_t line = 0; line < panelLineCount; ++line)
+    for (int32_t line = 0; line < panelLineCount; ++line) {
         drawString(panelLines[line], TextLeft, TextTop + LineHeight * line, graphics);
+    }
 }
 
 void J_j::drawFacePanel() {

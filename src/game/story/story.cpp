@@ -77,16 +77,14 @@ void J_g::checkEventTriggers() {
 
 void J_g::saveState(JDataOutputStream& out) {
     printingExceptions([&] {
-        for (const bool flag : eventFlags)
-            out.writeBoolean(flag);
+        for (const bool flag : eventFlags) out.writeBoolean(flag);
         writeFields(out, savedZoneFields());
     });
 }
 
 void J_g::loadState(JDataInputStream& in) {
     printingExceptions([&] {
-        for (bool& flag : eventFlags)
-            flag = in.readBoolean();
+        for (bool& flag : eventFlags) flag = in.readBoolean();
         readFields(in, savedZoneFields());
     });
 }

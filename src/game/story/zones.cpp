@@ -240,8 +240,7 @@ bool TriggerZone::holdsFriar() const {
 
 Table<TriggerZone> listZones() {
     Table<TriggerZone> table(ZoneCount);
-    for (int32_t zone = 0; zone < ZoneCount; ++zone)
-        table.setRow(zone, Zones[zone].where);
+    for (int32_t zone = 0; zone < ZoneCount; ++zone) table.setRow(zone, Zones[zone].where);
     return table;
 }
 

@@ -84,8 +84,7 @@ void holdOpen(Entity& door, Orientation orientation) {
 
 void J_ZA::createDoors() {
     doors = Records<Entity>(DoorCount);
-    for (int8_t id = FirstDoorId; Entity & door : doors)
-        door.id = id++;
+    for (int8_t id = FirstDoorId; Entity & door : doors) door.id = id++;
 }
 
 void J_ZA::setDoorSprites() {
@@ -147,8 +146,9 @@ void J_ZA::placeDoorSprite() {
 
 void J_ZA::markDoorBlocking(int32_t value) {
     if (!Game::currentInArea()) return;
-    for (int32_t index = 0; index < leafLengths[Game::current->doorKind]; ++index)
+    for (int32_t index = 0; index < leafLengths[Game::current->doorKind]; ++index) {
         leafCell(index) = static_cast<signed char>(value);
+    }
 }
 
 bool J_ZA::isNearCurrent(const Entity& entity, int32_t distance) {
@@ -231,11 +231,9 @@ void J_ZA::unlockDoor7() {
 }
 
 void J_ZA::saveDoors(JDataOutputStream& out) {
-    for (const Entity& door : doors)
-        SaveSlots::writeEntityRecord(door, out);
+    for (const Entity& door : doors) SaveSlots::writeEntityRecord(door, out);
 }
 
 void J_ZA::loadDoors(JDataInputStream& in) {
-    for (Entity& door : doors)
-        SlotReader::readEntityRecord(door, in);
+    for (Entity& door : doors) SlotReader::readEntityRecord(door, in);
 }

@@ -31,8 +31,7 @@ uint32_t crc32(const Bytes& png, int32_t begin, int32_t end) {
     uint32_t crc = ~0U;
     for (int32_t offset = begin; offset < end; ++offset) {
         crc ^= static_cast<uint32_t>(byteAt(png, offset));
-        for (int32_t bit = 0; bit < 8; ++bit)
-            crc = crc >> 1 ^ ((crc & 1) != 0 ? Polynomial : 0);
+        for (int32_t bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ ((crc & 1) != 0 ? Polynomial : 0);
     }
     return ~crc;
 }
@@ -47,8 +46,7 @@ void tintPalette(Bytes& png, const Recolouring& recolouring) {
     }
 
     const uint32_t crc = crc32(png, type, end);
-    for (int32_t i = 0; i < WordSize; ++i)
-        png[end + i] = static_cast<signed char>(crc >> (24 - 8 * i));
+    for (int32_t i = 0; i < WordSize; ++i) png[end + i] = static_cast<signed char>(crc >> (24 - 8 * i));
 }
 
 }  // namespace

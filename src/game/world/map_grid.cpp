@@ -21,16 +21,16 @@ bool isAmong(const JArr<int32_t>& screens, int32_t screenIndex) {
 template <typename State>
 void setState(State& stored, State state, const JArr<int32_t>& screens) {
     stored = state;
-    for (const int32_t screen : screens)
-        MapGrid::setScreenVariant(screen, numberOf(state));
+    for (const int32_t screen : screens) MapGrid::setScreenVariant(screen, numberOf(state));
 }
 
 }  // namespace
 
 void J_q::classInit() {
     grid = JArr<int32_t>(ScreenGrid::CellCount);
-    for (int32_t index = 0; index < grid.length; ++index)
+    for (int32_t index = 0; index < grid.length; ++index) {
         grid[index] = ScreenGrid::numberAt(ScreenGrid::cellAtIndex(index));
+    }
 
     outdoorScreens = {23, 80,  81,  82, 83, 85, 86, 87, 88, 138, 90, 91, 22, 92, 93, 137, 20, 21, 24, 25, 124,
                       61, 130, 131, 52, 53, 54, 49, 50, 51, 46,  47, 48, 45, 90, 19, 18,  17, 16, 15, 28, 60};
@@ -74,8 +74,7 @@ bool J_q::isScreenLit() {
 }
 
 void J_q::clearVariants() {
-    for (int32_t& value : grid)
-        value = numberInCell(value);
+    for (int32_t& value : grid) value = numberInCell(value);
 }
 
 void J_q::setScreenVariant(int32_t screen, int32_t variant) {

@@ -11,8 +11,7 @@ struct Mask {
     constexpr Mask() = default;
     constexpr Mask(Member member) : bits(1 << static_cast<int32_t>(member)) {}  // NOLINT: a set of one
     constexpr Mask(std::initializer_list<Member> members) {
-        for (const Member member : members)
-            add(member);
+        for (const Member member : members) add(member);
     }
 
     static constexpr Mask fromBits(int32_t word) {

@@ -190,14 +190,12 @@ void J_x::tradeForObject2() {
 void J_x::updateObjectPickup() {
     const Items friarHad = friar().carried;
     const Items noviceHad = novice().carried;
-    for (Entity& character : Game::characters)
-        lookForObject(character);
+    for (Entity& character : Game::characters) lookForObject(character);
     Doors::doorPermissions();
 
     if (friar().carried.without(friarHad).has(Item::CellarersKey)) Dialogue::say(Phrase::CellarersKey);
     if (friar().carried != friarHad || novice().carried != noviceHad) drawObjectIcons(friar().carried);
-    for (Entity& taken : objects)
-        taken.handled = false;
+    for (Entity& taken : objects) taken.handled = false;
 }
 
 void J_x::tickObjectTimer() {
@@ -207,8 +205,7 @@ void J_x::tickObjectTimer() {
 
 void J_x::drawObjectIcons(Items items) {
     JGraphics& graphics = *Game::graphics;
-    for (int32_t cell = 0; cell < IconCellCount; ++cell)
-        clear(graphics, iconCell(cell));
+    for (int32_t cell = 0; cell < IconCellCount; ++cell) clear(graphics, iconCell(cell));
     for (const Entity& shown : objects) {
         if (items.with(novice().carried).has(itemOf(shown))) drawIcon(shown, graphics);
     }
@@ -216,12 +213,10 @@ void J_x::drawObjectIcons(Items items) {
 
 void J_x::saveObjectState(JDataOutputStream& out) {
     writeSection(out, std::tie(frameCounter));
-    for (const Entity& saved : objects)
-        SaveSlots::writeEntityRecord(saved, out);
+    for (const Entity& saved : objects) SaveSlots::writeEntityRecord(saved, out);
 }
 
 void J_x::loadObjectState(JDataInputStream& in) {
     readSection(in, std::tie(frameCounter));
-    for (Entity& loaded : objects)
-        SlotReader::readEntityRecord(loaded, in);
+    for (Entity& loaded : objects) SlotReader::readEntityRecord(loaded, in);
 }

@@ -36,8 +36,7 @@ void writeSections(JDataOutputStream& out) {
     Story::saveState(out);
     Clues::saveClueState(out);
     writeFields(out, gameAndScriptFields());
-    for (const Entity& character : Game::characters)
-        SaveSlots::writeEntityRecord(character, out);
+    for (const Entity& character : Game::characters) SaveSlots::writeEntityRecord(character, out);
     writeFields(out, playerControlFields());
     Dialogue::saveState(out);
 }
@@ -57,8 +56,7 @@ void readSections(JDataInputStream& in) {
     readFields(in, gameAndScriptFields());
     Dialogue::phraseShowing = false;
     Game::followed = &character(Camera::followedIndex);
-    for (Entity& character : Game::characters)
-        SlotReader::readEntityRecord(character, in);
+    for (Entity& character : Game::characters) SlotReader::readEntityRecord(character, in);
     readFields(in, playerControlFields());
     Dialogue::loadState(in);
 }
@@ -66,8 +64,9 @@ void readSections(JDataInputStream& in) {
 /// The chosen slot's bytes in the store; none when the store has no such slot.
 std::span<signed char> chosenRange(int32_t slotLength) {
     const int32_t slot = PauseMenu::chosenSlot;
-    if (!SaveSlots::store || slotLength == 0 || slot < 0 || slot >= SaveSlots::store->length / slotLength)
+    if (!SaveSlots::store || slotLength == 0 || slot < 0 || slot >= SaveSlots::store->length / slotLength) {
         return {};
+    }
     return {SaveSlots::store->data() + slot * slotLength, static_cast<size_t>(slotLength)};
 }
 

@@ -55,8 +55,7 @@ Entity readRecord(JDataInputStream& in) {
 
 /// For the bytes of which every value is harmless.
 void skip(JDataInputStream& in, int32_t count) {
-    for (int32_t i = 0; i < count; ++i)
-        in.readByte();
+    for (int32_t i = 0; i < count; ++i) in.readByte();
 }
 
 ScreenGrid::Cell cellOf(const Entity& entity) {

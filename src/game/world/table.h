@@ -55,8 +55,7 @@ class Records : public JArr<Record*> {
 public:
     Records() = default;
     explicit Records(int32_t count) : JArr<Record*>(count), records(std::make_unique<Record[]>(count)) {
-        for (int32_t i = 0; i < count; ++i)
-            JArr<Record*>::operator[](i) = &records[i];
+        for (int32_t i = 0; i < count; ++i) JArr<Record*>::operator[](i) = &records[i];
     }
 
     Record& operator[](int32_t index) const { return *JArr<Record*>::operator[](index); }

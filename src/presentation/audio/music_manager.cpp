@@ -61,8 +61,7 @@ void J_pc_a::loadTracks() {
     currentTrack = 0;
     fading = false;
     tracks = JArr<std::unique_ptr<Track>>(trackCount);
-    for (int32_t id = 0; id < trackCount; ++id)
-        tracks[id] = Music::load(soundPath(trackNames[id]));
+    for (int32_t id = 0; id < trackCount; ++id) tracks[id] = Music::load(soundPath(trackNames[id]));
 }
 
 void J_pc_a::playMusicForHour() {

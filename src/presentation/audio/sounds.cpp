@@ -73,8 +73,7 @@ void J_pc_b::classInit() {
     }
     for (const Speaker& speaker : Speakers) {
         speaker.firstId = id;
-        for (const char16_t* take : Takes)
-            clipNames[id++] = jstring(u"voces/voz") + speaker.name + take;
+        for (const char16_t* take : Takes) clipNames[id++] = jstring(u"voces/voz") + speaker.name + take;
     }
     villagerVoice = librarianVoice;
 }

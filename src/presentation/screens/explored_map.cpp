@@ -92,14 +92,12 @@ void J_u::drawMarker(const Entity& character, int32_t floor, JGraphics& graphics
 
 void J_u::saveVisited(JDataOutputStream& out) {
     printingExceptions([&] {
-        for (const bool seen : visited)
-            out.writeBoolean(seen);
+        for (const bool seen : visited) out.writeBoolean(seen);
     });
 }
 
 void J_u::loadVisited(JDataInputStream& in) {
     printingExceptions([&] {
-        for (bool& seen : visited)
-            seen = in.readBoolean();
+        for (bool& seen : visited) seen = in.readBoolean();
     });
 }

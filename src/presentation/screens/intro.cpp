@@ -103,8 +103,9 @@ void drawSlide(JGraphics& graphics) {
 void draw(JGraphics& graphics) {
     clear(graphics, WholePicture);
     if (Intro::slideIndex != Intro::Loading) drawWindow(graphics);
-    for (int32_t beneath = Intro::Monk; beneath < Intro::slideIndex; ++beneath)
+    for (int32_t beneath = Intro::Monk; beneath < Intro::slideIndex; ++beneath) {
         graphics.drawImage(Intro::slideImages[beneath], 0, 0);
+    }
     drawSlide(graphics);
     if (Intro::state == Intro::Closing) drawDarkness(graphics, WholePicture, Intro::counter);
 }

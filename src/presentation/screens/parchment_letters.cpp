@@ -98,8 +98,7 @@ bool isCapital(int32_t code) {
 
 /// A byte that has no spelling is the code of its own glyph.
 int32_t prepare(int32_t byte, const Spelling* spelling) {
-    for (const Mark& mark : Marks)
-        mark.wanted = spelling != nullptr && spelling->mark == &mark.wanted;
+    for (const Mark& mark : Marks) mark.wanted = spelling != nullptr && spelling->mark == &mark.wanted;
     const int32_t glyph = spelling != nullptr ? spelling->glyph : byte;
     Parchment::inkColour = isCapital(glyph) ? RedInk : BlackInk;
     return glyph;
@@ -128,6 +127,5 @@ void drawMark(JGraphics& page) {
     if (mark == std::end(Marks)) return;
     const int32_t x = Parchment::penX;
     const int32_t y = Parchment::penY;
-    for (const Line& line : mark->lines)
-        page.drawLine(x + line.x1, y + line.y1, x + line.x2, y + line.y2);
+    for (const Line& line : mark->lines) page.drawLine(x + line.x1, y + line.y1, x + line.x2, y + line.y2);
 }

@@ -18,8 +18,9 @@ namespace {
 std::vector<Cue> allTunes() {
     MusicManager::classInit();
     std::vector<Cue> tunes;
-    for (int32_t id = 0; id < MusicManager::trackCount; ++id)
+    for (int32_t id = 0; id < MusicManager::trackCount; ++id) {
         tunes.push_back({toUtf8(MusicManager::trackNames[id]), MusicManager::maxVolumes[id]});
+    }
     return tunes;
 }
 
@@ -27,8 +28,9 @@ std::vector<Cue> allAmbientLoops() {
     Ambience::classInit();
     std::vector<Cue> loops;
     int32_t id = Ambience::Rain;
-    for (const jstring& name : Ambience::ambientNames)
+    for (const jstring& name : Ambience::ambientNames) {
         loops.push_back({toUtf8(name), Ambience::fullVolume(static_cast<Ambience::Loop>(id++))});
+    }
     return loops;
 }
 
@@ -45,8 +47,9 @@ std::vector<Cue> allEffects() {
 std::vector<Cue> allVoices() {
     Sounds::classInit();
     std::vector<Cue> voices;
-    for (const jstring& name : Sounds::clipNames | std::views::drop(Sounds::friarVoice))
+    for (const jstring& name : Sounds::clipNames | std::views::drop(Sounds::friarVoice)) {
         voices.push_back({toUtf8(name), Sounds::voiceVolume});
+    }
     return voices;
 }
 
@@ -74,8 +77,7 @@ const std::vector<Cue> Voices = allVoices();
 
 std::vector<Cue> joined(std::initializer_list<std::vector<Cue>> lists) {
     std::vector<Cue> all;
-    for (const std::vector<Cue>& list : lists)
-        all.insert(all.end(), list.begin(), list.end());
+    for (const std::vector<Cue>& list : lists) all.insert(all.end(), list.begin(), list.end());
     return all;
 }
 
@@ -86,8 +88,7 @@ double peakOf(Excerpt excerpt) {
 
 double loudnessOf(Excerpt excerpt) {
     int64_t energy = 0;
-    for (const int32_t sample : excerpt)
-        energy += sample * sample;
+    for (const int32_t sample : excerpt) energy += sample * sample;
     return toDecibels(std::sqrt(static_cast<double>(energy) / excerpt.size()));
 }
 
@@ -124,7 +125,6 @@ int32_t Listening::framesOf(const Cue& cue) {
     const std::string bytes(std::istreambuf_iterator<char>(file), {});
     const size_t position = bytes.rfind("OggS") + PositionOffset;
     int32_t frames = 0;
-    for (int i = 3; i >= 0; --i)
-        frames = frames << 8 | static_cast<uint8_t>(bytes.at(position + i));
+    for (int i = 3; i >= 0; --i) frames = frames << 8 | static_cast<uint8_t>(bytes.at(position + i));
     return frames;
 }

@@ -30,8 +30,9 @@ Excerpt excerpt(const Recording& recording, int32_t firstFrame, int32_t frames) 
 /// The sharpest corner in the wave, which is what a click is.
 int32_t sharpestBend(Excerpt wave) {
     int32_t bend = 0;
-    for (size_t i = 4; i < wave.size(); ++i)
+    for (size_t i = 4; i < wave.size(); ++i) {
         bend = std::max(bend, std::abs(wave[i] - 2 * wave[i - 2] + wave[i - 4]));
+    }
     return bend;
 }
 
@@ -60,8 +61,9 @@ protected:
             << "a click";
 
         double quietest = 0;
-        for (int32_t frame = seam - Overrun; frame + Near <= seam + Overrun; frame += Near)
+        for (int32_t frame = seam - Overrun; frame + Near <= seam + Overrun; frame += Near) {
             quietest = std::min(quietest, loudnessOf(excerpt(heard, frame, Near)));
+        }
         EXPECT_GT(quietest, loudnessOf(heard) - deepestDip) << "a gap";
     }
 
@@ -120,11 +122,9 @@ std::vector<double> shapeOf(Recording opening) {
     constexpr size_t Stride = 16;
     opening.resize(2 * toFrames(0.4));
     std::vector<double> shape;
-    for (size_t i = 0; i < opening.size(); i += Stride)
-        shape.push_back(opening[i]);
+    for (size_t i = 0; i < opening.size(); i += Stride) shape.push_back(opening[i]);
     const double length = std::sqrt(std::inner_product(shape.begin(), shape.end(), shape.begin(), 0.0));
-    for (double& value : shape)
-        value /= length;
+    for (double& value : shape) value /= length;
     return shape;
 }
 
@@ -144,8 +144,9 @@ TEST_F(Sounds, NoneIsACopyOfAnother) {
 
 TEST_F(Sounds, TakeLessThanFifteenMegabytes) {
     uintmax_t bytes = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(MORVEK_BAKED_DIR "/res/sound"))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(MORVEK_BAKED_DIR "/res/sound")) {
         bytes += entry.is_regular_file() ? entry.file_size() : 0;
+    }
     EXPECT_LT(bytes, 15'000'000U);
 }
 
@@ -172,8 +173,7 @@ protected:
 
     void SetUp() override {
         Listening::SetUp();
-        for (const Cue& cue : joined({Effects, Voices}))
-            clips[cue.name] = {loadClip(cue), cue.volume};
+        for (const Cue& cue : joined({Effects, Voices})) clips[cue.name] = {loadClip(cue), cue.volume};
     }
 
 private:
@@ -185,8 +185,9 @@ private:
 };
 
 TEST_F(BusiestMoment, BellsStepsAndAnyVoiceKeepToTheirShare) {
-    for (size_t speaker = 0; speaker < Voices.size() / 3; ++speaker)
+    for (size_t speaker = 0; speaker < Voices.size() / 3; ++speaker) {
         EXPECT_LT(peakOf(record(speaker)), decibels(ClipsShare)) << Voices[3 * speaker].name;
+    }
 }
 
 TEST_F(BusiestMoment, LeavesHeadroomWithTheChoirTheWindAndTheChurchDoorsOnTop) {

@@ -40,8 +40,9 @@ protected:
         for (size_t i = 0; i < written.size(); ++i) {
             const int32_t x = static_cast<int32_t>(i) % Game::roomImage->width;
             const int32_t y = static_cast<int32_t>(i) / Game::roomImage->width;
-            if (written[i] != blank[i])
+            if (written[i] != blank[i]) {
                 ++(x >= Left && x < Right && y >= Top && y < Bottom ? inside : outside);
+            }
         }
         EXPECT_GT(inside, 0);
         EXPECT_EQ(outside, 0);

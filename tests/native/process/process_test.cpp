@@ -103,7 +103,7 @@ TEST_F(StandIn, IgnoresItsIconWhenGivenArgumentsOrATerminal) {
 
 TEST_F(StandIn, OpensARealWindowTakesItsInputAndExitsFromWithin) {
     // The X11 and D-Bus libraries never free some of what they allocate.
-    const std::string session = R"sh(
+    const std::string script = R"sh(
         SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 play -renderer=software &
         await test -e frames
         window=$(xdotool search --name '^Morvek Tessaron$')
@@ -111,7 +111,7 @@ TEST_F(StandIn, OpensARealWindowTakesItsInputAndExitsFromWithin) {
         xdotool windowfocus --sync $window mousemove --sync --window $window 30 40 key F1 Escape || kill -KILL $!
         wait $!
     )sh";
-    EXPECT_EQ(run(session, "timeout 120 xvfb-run --auto-servernum bash"), 0) << folder.read("errors");
+    EXPECT_EQ(run(script, "timeout 120 xvfb-run --auto-servernum bash"), 0) << folder.read("errors");
     EXPECT_THAT(folder.read("geometry"), HasSubstr("640x416"));
     EXPECT_THAT(folder.read("out"), EndsWith("move 30,40 0\n+112\n-112\n+27\n"));
 }

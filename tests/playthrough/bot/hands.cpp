@@ -17,8 +17,7 @@ void Hands::release(Key::Code key) {
 }
 
 void Hands::releaseAll() {
-    while (!held.empty())
-        release(*held.begin());
+    while (!held.empty()) release(*held.begin());
 }
 
 void Hands::tap(Key::Code key) {

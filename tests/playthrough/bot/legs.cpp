@@ -50,8 +50,9 @@ bool isHoldingSomeoneUp() {
 void Legs::walk(const Goal& goal, size_t shortBy) {
     if (stepAside()) return;
     follow(goal, shortBy);
-    if (stepsHeldUp > Patience || (shortBy > 0 && way.size() <= shortBy && isHoldingSomeoneUp()))
+    if (stepsHeldUp > Patience || (shortBy > 0 && way.size() <= shortBy && isHoldingSomeoneUp())) {
         beginStepAside();
+    }
 }
 
 void Legs::idle() {

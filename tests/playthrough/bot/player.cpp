@@ -129,8 +129,7 @@ void Player::load(int32_t slot) {
     choose(Load);
     choose(slot);
     if (!Game::loadRequested) throw Stranded(numbered("found nothing in slot", slot));
-    while (Game::loadRequested)
-        step();
+    while (Game::loadRequested) step();
     chooseControl();
 }
 
@@ -233,8 +232,7 @@ void Player::haveNoviceTake(Item item) {
 void Player::holdKeys(std::initializer_list<Key::Code> keys, const Condition& done) {
     legs.halt();
     run("holding keys", done, [&](Legs&) {
-        for (const Key::Code key : keys)
-            hands.hold(key);
+        for (const Key::Code key : keys) hands.hold(key);
     });
     legs.halt();
 }

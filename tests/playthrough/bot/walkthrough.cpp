@@ -99,8 +99,9 @@ void arrive(Player& player) {
     chatWith(player, Who::Brunolt, Flag::MetBrunolt);
     lookAt(player, Jar, Flag::SawJar);
 
-    if (player.habits.curious)
+    if (player.habits.curious) {
         player.meet(Who::ElderFriar, [] { return character(Who::ElderFriar).state != 0; });
+    }
 
     player.meet(Who::Herbalist, never());
 }
@@ -249,8 +250,7 @@ void doErrandsOfTheHour(Player& player) {
 }
 
 void playUntil(Player& player, const Condition& stop) {
-    while (Player::isPlaying() && !stop())
-        player.spendHour(doErrandsOfTheHour);
+    while (Player::isPlaying() && !stop()) player.spendHour(doErrandsOfTheHour);
 }
 
 void playToTheEnd(Player& player) {

@@ -42,8 +42,9 @@ bool trails(Orientation facing) {
 
 /// The two cells that decide a stride: side by side on level ground, one behind the other on a slope.
 std::array<Position, 2> cellsAhead(const Stance& from) {
-    if (from.footing != Stance::Level)
+    if (from.footing != Stance::Level) {
         return {ahead(from.at, from.facing, 1), ahead(from.at, from.facing, 2)};
+    }
     const Position front = ahead(from.at, from.facing, trails(from.facing) ? 2 : 1);
     return {front, ahead(front, from.facing == East || from.facing == West ? North : West, 1)};
 }
@@ -83,9 +84,10 @@ public:
         for (const Entity& door : Doors::doors) {
             // A door that someone holds open can be slipped through.
             const bool heldOpen = door.open && cellsBetween(door.position(), friar().position()) <= 2;
-            for (int32_t cell = 0; cell < Doors::leafLengths[door.doorKind]; ++cell)
+            for (int32_t cell = 0; cell < Doors::leafLengths[door.doorKind]; ++cell) {
                 leaves[indexOf(ahead(door.position(), heldOpen ? door.orientation : leafOf(door), cell))] =
                     true;
+            }
         }
     }
 
@@ -195,8 +197,7 @@ private:
 
     Way wayTo(int32_t index) const {
         Way way;
-        for (; nodes[index].parent >= 0; index = nodes[index].parent)
-            way.push_front(nodes[index].stance);
+        for (; nodes[index].parent >= 0; index = nodes[index].parent) way.push_front(nodes[index].stance);
         return way;
     }
 
@@ -286,8 +287,9 @@ std::optional<Way> findNovicesWay(const Goal& goal, const Position& friarAt) {
     others.push_back({friarAt, East, Stance::Level});
     const auto toll = [&](const Stance& from) -> std::optional<int32_t> {
         const bool inEarshot = cellsBetween(from.at, middle) <= HalfScreen + 1;
-        if (!inEarshot || from.footing == Stance::AcrossSlope || isAnyInTheWay(others, from))
+        if (!inEarshot || from.footing == Stance::AcrossSlope || isAnyInTheWay(others, from)) {
             return std::nullopt;
+        }
         return 0;
     };
     return Search(goal, toll).from(Stance::of(novice()), /*endWithStride=*/true);

@@ -32,8 +32,7 @@ std::string saveName(int32_t day, Hour hour) {
 /// Does the same in every hour until the game is over.
 Folly forGood(const Folly& errands) {
     return [=](Player& player) {
-        while (Player::isPlaying())
-            player.spendHour(errands);
+        while (Player::isPlaying()) player.spendHour(errands);
     };
 }
 

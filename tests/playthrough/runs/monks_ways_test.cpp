@@ -97,8 +97,7 @@ TEST_F(Monks, FindTheirWayFromEveryCell) {
         Doors::lockDoor5();
         MapGrid::setVariantList2(RelicHallState::Open);
         const std::vector<Position> cells = allCells();
-        for (Entity& other : Game::characters)
-            Entity::placeCharacter(other, {East, 0, 0, 0});
+        for (Entity& other : Game::characters) Entity::placeCharacter(other, {East, 0, 0, 0});
         for (const Place& errand : Errands) {
             Walker walker(errand);
             for (const Position& cell : cells) {

@@ -25,8 +25,9 @@ std::vector<std::string> occasions() {
     const std::string hour = describeHour();
     const bool inScene = !Friar::playerHasControl || someoneAddressesFriar();
     std::vector<std::string> lines{hour + "\n"};
-    if (inScene && Dialogue::phraseShowing)
+    if (inScene && Dialogue::phraseShowing) {
         lines.push_back("phrase " + std::to_string(Dialogue::currentPhrase) + "\n");
+    }
     if (!Friar::playerHasControl && !friar().hasArrived()) lines.push_back(hour + ": walk\n");
     if (Clues::clueFramesLeft() > 0) lines.push_back(hour + ": animation\n");
     if (ScreenFade::isFading()) lines.push_back(hour + ": fade\n");

@@ -83,8 +83,9 @@ struct Timings {
 
     void print() {
         std::printf("%-18s %7s %8s %8s %8s\n", "microseconds", "count", "median", "99th", "worst");
-        for (Times* times : {&yardstick, &outsidePlay, &play, &newFilm, &newTint, &newScreen, &plain})
+        for (Times* times : {&yardstick, &outsidePlay, &play, &newFilm, &newTint, &newScreen, &plain}) {
             times->print();
+        }
     }
 };
 
@@ -116,8 +117,9 @@ bool timeGame(Replay& replay) {
     Timings timings;
     while (!replay.isOver()) {
         timePass(replay, timings);
-        for (int32_t i = 0; i < BurstLength && replay.passCount() % PassesPerBurst == 0; ++i)
+        for (int32_t i = 0; i < BurstLength && replay.passCount() % PassesPerBurst == 0; ++i) {
             timings.yardstick.add(timeOf([&] { yardstick.paint(); }), replay.passCount());
+        }
     }
 
     timings.print();

@@ -19,8 +19,10 @@ int64_t playingTime = 0;
 EnglishGame::EnglishGame(const KeyLog& log, int32_t scale) {
     linkResources(folder);
     baseDir = folder.path();
-    if (!startProgram({log.seedOption(), "en", "-scale=" + std::to_string(scale)}, {initStatics, startGame}))
+    if (!startProgram({log.seedOption(), "en", "-scale=" + std::to_string(scale)},
+                      {initStatics, startGame})) {
         throw std::runtime_error("the game does not start");
+    }
 }
 
 EnglishGame::~EnglishGame() {
@@ -32,8 +34,9 @@ Replay::Replay(int32_t scale) : game(log, scale) {
 }
 
 void Replay::pass() {
-    for (; typed < log.events.size() && log.events[typed].pass <= passes; ++typed)
+    for (; typed < log.events.size() && log.events[typed].pass <= passes; ++typed) {
         dispatchKey(log.events[typed].code, 0, log.events[typed].pressed);
+    }
     runFramePass();
     ++passes;
     playingTime += Game::framePeriod;

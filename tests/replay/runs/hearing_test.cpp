@@ -18,8 +18,9 @@ using Stretch = std::array<int16_t, 44100>;
 /// In decibels of full scale.
 double loudnessOf(const Stretch& stretch, const Stretch& without = {}) {
     int64_t energy = 1;
-    for (size_t i = 0; i < stretch.size(); ++i)
+    for (size_t i = 0; i < stretch.size(); ++i) {
         energy += int64_t{stretch[i] - without[i]} * (stretch[i] - without[i]);
+    }
     return 20 * std::log10(std::sqrt(static_cast<double>(energy) / stretch.size()) / FullScale);
 }
 

@@ -78,8 +78,9 @@ TEST(Heights, NoSearchClimbsFromAFlightOntoTheWalls) {
     for (const auto& [screen, foot] : feetOfFlights) {
         const Area& area = monastery.area(screen);
         std::set<int> heights;
-        for (const Point point : area.flood(foot, [](Point) { return true; }))
+        for (const Point point : area.flood(foot, [](Point) { return true; })) {
             heights.insert(area.height(point));
+        }
         EXPECT_TRUE(heights.contains(WayUp)) << "screen " << screen;
         EXPECT_FALSE(heights.contains(Impassable)) << "screen " << screen;
     }

@@ -93,9 +93,10 @@ TEST(BakedIllustrations, NoSlideCoversTheSkyInTheWindow) {
         const auto slide = baked("en/intro/" + name + ".png");
         int covered = 0;
         for (int y = 0; y < window->height; ++y) {
-            for (int x = 250; x < window->width; ++x)
+            for (int x = 250; x < window->width; ++x) {
                 covered += window->pixels[y * window->width + x] < Black &&
                            slide->pixels[y * slide->width + x] >= Black;
+            }
         }
         EXPECT_EQ(covered, 0) << name;
     }

@@ -19,8 +19,7 @@ protected:
     std::vector<uint8_t> strokesOf(uint8_t code) const {
         size_t next = file.at(2 * (code - 44)) + 256 * file.at(2 * (code - 44) + 1) - 42711;
         std::vector<uint8_t> strokes;
-        while (strokes.empty() || strokes.back() < 0xF0)
-            strokes.push_back(file.at(next++));
+        while (strokes.empty() || strokes.back() < 0xF0) strokes.push_back(file.at(next++));
         return strokes;
     }
 
@@ -64,8 +63,9 @@ TEST_F(BookHandTest, NoCharacterTakesAByteThatTheWriterReadsAsSomethingElse) {
 TEST_F(BookHandTest, ThePenRunsDownTheStemOfAnIAndDotsItLast) {
     std::vector<int> rows;
     for (const uint8_t dot : strokesOf('i')) {
-        if (dot < 0xF0 && (rows.empty() || rows.back() != dot >> 4) && (dot & 15) == 1)
+        if (dot < 0xF0 && (rows.empty() || rows.back() != dot >> 4) && (dot & 15) == 1) {
             rows.push_back(dot >> 4);
+        }
     }
     EXPECT_EQ(rows, (std::vector{5, 6, 7, 8, 9, 10, 11, 2, 3}));
 }

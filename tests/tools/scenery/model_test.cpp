@@ -22,8 +22,9 @@ TEST(Model, AMistakeNamesItsLine) {
         {"when choir 2\nend", "test.world:1: choir never has that value"},
         {"for i 0:3\nblock i 0", "test.world:1: no 'end' for this"},
     };
-    for (const auto& [text, message] : mistakes)
+    for (const auto& [text, message] : mistakes) {
         EXPECT_THAT([&] { SmallWorld{text}; }, ThrowsMessage<std::runtime_error>(HasSubstr(message)));
+    }
 }
 
 TEST(Model, APropTurnsWithinItsFootprintAndStandsOnTheGround) {

@@ -76,9 +76,10 @@ TEST(Scenery, TheFilesGiveBackEveryVariantAsPainted) {
                 const uint8_t* bytes =
                     &rooms[(variant * 150 + 34) * 5280 + (row * 20 + column) * 12 + layer * 4];
                 const int tile = bytes[2] | bytes[3] << 8;
-                if (tile != 0)
+                if (tile != 0) {
                     drawn.stamp(sheet.cut(tile & 0xF0, (tile >> 8) * 128 + (tile & 15) * 8, 16, 8),
                                 column * 16, row * 8);
+                }
             }
         });
         EXPECT_TRUE(drawn == painted[variant]) << variant;

@@ -96,8 +96,7 @@ struct Cells {
     template <typename Visit>
     void forEach(Visit visit) const {
         for (int y = top; y < bottom; ++y) {
-            for (int x = left; x < right; ++x)
-                visit(x, y);
+            for (int x = left; x < right; ++x) visit(x, y);
         }
     }
 };

@@ -41,8 +41,9 @@ void Library::addDrawings(const std::filesystem::path& path) {
         const std::vector<std::string> words = line.words();
         if (words[0] != "drawing") continue;
         for (const std::string& name : std::span(words).subspan(1)) {
-            if (!model_.drawings.emplace(name, drawings[name]).second)
+            if (!model_.drawings.emplace(name, drawings[name]).second) {
                 line.fail("another file has a drawing named " + name);
+            }
         }
     }
 }
@@ -68,8 +69,7 @@ void Library::addProp(const Statement& statement) {
 }
 
 void Library::checkMaterials() {
-    for (const auto& [name, statement] : materials_)
-        material(name, statement->line);
+    for (const auto& [name, statement] : materials_) material(name, statement->line);
 }
 
 const Prop& Library::prop(const std::string& name, const SourceLine& where) const {
@@ -84,9 +84,9 @@ const Material* Library::material(const std::string& name, const SourceLine& whe
     const auto [entry, isNew] = model_.materials.try_emplace(name);
     Material& material = entry->second;
     if (!isNew) return &material;
-    if (name.find('.') != std::string::npos)
+    if (name.find('.') != std::string::npos) {
         material.colour = model_.palette.colour(name, where);
-    else
+    } else
         readMaterial(*find(materials_, "material", name, where), material);
     return &material;
 }
@@ -96,15 +96,16 @@ void Library::readMaterial(const Statement& statement, Material& result) {
     Words words(statement, NoVariables);
     words.word("a name");
     result.pattern = find(Patterns, "pattern", words.word("a pattern"), line);
-    if (result.pattern == Pattern::Drawn)
+    if (result.pattern == Pattern::Drawn) {
         result.drawing = drawing(words.word("a drawing"), line);
-    else if (result.pattern == Pattern::Tint)
+    } else if (result.pattern == Pattern::Tint) {
         result.shades = words.whole("a number of shades");
-    else
+    } else
         result.colour = model_.palette.colour(words.word("a colour"), line);
 
-    if (result.pattern == Pattern::Books)
+    if (result.pattern == Pattern::Books) {
         result.drawing = drawing(words.word("a drawing of its bindings"), line);
+    }
 
     if (const auto name = words.option("accent")) result.accent = model_.palette.colour(*name, line);
     if (const auto name = words.option("top")) result.top = material(*name, line);
@@ -120,8 +121,9 @@ void Library::readMaterial(const Statement& statement, Material& result) {
     result.seed = nearest(words.number("seed", result.seed));
     result.glows = words.flag("glows");
     result.crosswise = words.flag("crosswise");
-    if (std::min({result.length, result.course, result.period}) < 1)
+    if (std::min({result.length, result.course, result.period}) < 1) {
         line.fail("length, course and period are at least 1");
+    }
     words.finish();
 }
 

@@ -69,10 +69,8 @@ Placed placedBy(const Words& words, const Scope& scope) {
 void lift(Thing& thing, double base) {
     const Vec step{0, 0, base};
     thing.base = base;
-    for (Shape& shape : thing.shapes)
-        shape.box = shape.box.moved(step);
-    for (Vec& light : thing.lights)
-        light = light + step;
+    for (Shape& shape : thing.shapes) shape.box = shape.box.moved(step);
+    for (Vec& light : thing.lights) light = light + step;
     for (Block& block : thing.blocks) {
         if (block.top) *block.top += nearest(base);
     }
@@ -88,9 +86,9 @@ public:
             const std::string& keyword = statement.words[0];
             if (keyword == "prop" || keyword == "material") continue;
             Words words(statement, scope.variables);
-            if (steer(statement, words, scope))
+            if (steer(statement, words, scope)) {
                 words.finish();
-            else
+            } else
                 repeat(keyword, words, scope);
         }
     }
@@ -146,8 +144,9 @@ private:
     }
 
     void runWhen(const Statement& statement, Words& words, Scope scope) {
-        if (scope.thing != nullptr || !scope.when.state.empty())
+        if (scope.thing != nullptr || !scope.when.state.empty()) {
             words.line().fail("'when' cannot stand in a prop or in another 'when'");
+        }
         scope.when.state = words.word("a story state");
         const int count = valueCountOf(scope.when.state, words.line());
         do {
@@ -172,15 +171,15 @@ private:
     }
 
     bool addPlan(const std::string& keyword, Words& words, const Scope& scope) {
-        if (keyword == "ground")
+        if (keyword == "ground") {
             model_.grounds.push_back(readGround(words, scope));
-        else if (keyword == "stairs")
+        } else if (keyword == "stairs") {
             addStairs(words, scope);
-        else if (keyword == "wall")
+        } else if (keyword == "wall") {
             addWall(words, scope);
-        else if (keyword == "opening")
+        } else if (keyword == "opening") {
             addOpening(words, scope);
-        else
+        } else
             return false;
         return true;
     }
@@ -253,8 +252,9 @@ private:
 
     /// Returns the spot over which the part stands.
     Vec addPart(const std::string& keyword, Words& words, const Scope& scope) {
-        if (const auto form = Forms.find(keyword); form != Forms.end())
+        if (const auto form = Forms.find(keyword); form != Forms.end()) {
             return addShape(form->second, words, scope);
+        }
         if (keyword == "decal") return addDrawing(Form::Decal, words, scope);
         if (keyword == "picture") return addDrawing(Form::Picture, words, scope);
         if (keyword == "light") return scope.thing->lights.emplace_back(scope.frame.place(words.point()));
@@ -282,8 +282,9 @@ private:
         shape.rise = words.number("rise", 0);
         if (box.size().x * box.size().y * box.size().z <= 0) words.line().fail("this shape is flat");
         scope.thing->shapes.push_back(shape);
-        if (words.flag("solid") && !scope.loose)
+        if (words.flag("solid") && !scope.loose) {
             scope.thing->blocks.push_back({Cells::under(shape.box), nearest(shape.box.high.z)});
+        }
         return shape.box.middle();
     }
 
@@ -360,18 +361,16 @@ std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder,
 
 Model::Model(const std::filesystem::path& folder, const tools::Palette& colours) : palette(colours) {
     Library library(*this);
-    for (const auto& path : filesIn(folder, ".drawings"))
-        library.addDrawings(path);
+    for (const auto& path : filesIn(folder, ".drawings")) library.addDrawings(path);
     std::vector<std::vector<Statement>> files;
-    for (const auto& path : filesIn(folder, ".world"))
+    for (const auto& path : filesIn(folder, ".world")) {
         files.push_back(parseStatements(tools::readSource(path)));
-    for (const auto& file : files)
-        library.addDefinitions(file);
+    }
+    for (const auto& file : files) library.addDefinitions(file);
     library.checkMaterials();
 
     Builder builder(*this, library);
-    for (const auto& file : files)
-        builder.run(file, {});
+    for (const auto& file : files) builder.run(file, {});
     builder.settle();
 }
 

@@ -39,24 +39,24 @@ private:
 
     double sum() {
         for (double value = product();;) {
-            if (take('+'))
+            if (take('+')) {
                 value += product();
-            else if (take('-'))
+            } else if (take('-')) {
                 value -= product();
-            else
+            } else
                 return value;
         }
     }
 
     double product() {
         for (double value = term();;) {
-            if (take('*'))
+            if (take('*')) {
                 value *= term();
-            else if (take('/'))
+            } else if (take('/')) {
                 value /= divisor();
-            else if (take('%'))
+            } else if (take('%')) {
                 value = std::fmod(value, divisor());
-            else
+            } else
                 return value;
         }
     }
@@ -84,8 +84,9 @@ private:
 
     double variable() {
         std::string name;
-        while (isLetter(text_[at_]) || std::isdigit(static_cast<unsigned char>(text_[at_])))
+        while (isLetter(text_[at_]) || std::isdigit(static_cast<unsigned char>(text_[at_]))) {
             name += text_[at_++];
+        }
         const auto found = variables_.find(name);
         if (found == variables_.end()) where_.fail("'" + name + "' is not a number or a variable");
         return evaluate(found->second, {}, where_);
@@ -136,9 +137,9 @@ Words::Words(const Statement& statement, const Variables& variables)
     : line_(statement.line), variables_(variables) {
     for (const std::string& text : std::span(statement.words).subspan(1)) {
         const size_t equals = text.find('=');
-        if (equals == std::string::npos || statement.words[0] == "if" || statement.words[0] == "let")
+        if (equals == std::string::npos || statement.words[0] == "if" || statement.words[0] == "let") {
             plain_.push_back(text);
-        else
+        } else
             options_[text.substr(0, equals)] = text.substr(equals + 1);
     }
 }
@@ -193,8 +194,9 @@ double Words::number(const std::string& key, double otherwise) {
 
 std::vector<double> Words::numbers(const std::string& key) {
     std::vector<double> values;
-    for (const std::string& item : tools::split(option(key).value_or(""), ','))
+    for (const std::string& item : tools::split(option(key).value_or(""), ',')) {
         values.push_back(valueOf(item));
+    }
     return values;
 }
 

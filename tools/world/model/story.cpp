@@ -37,8 +37,9 @@ std::vector<int> everyVariantOf(int screen) {
 std::vector<int> blocksOf(ScreenGrid::Cell cell, int value) {
     const int screen = ScreenGrid::numberAt(cell);
     // The library's variants follow the friar's position, not the story.
-    if (cell == ScreenGrid::MirrorCell)
+    if (cell == ScreenGrid::MirrorCell) {
         return everyVariantOf(value == 0 ? screen : ScreenGrid::MirrorStandIn);
+    }
     return {value % Variants * ScreensPerVariant + (value < Variants ? screen : ScreenGrid::WorkshopStandIn)};
 }
 
@@ -68,9 +69,10 @@ std::vector<View> allViews() {
             views.push_back({screen, cell, story, everyVariantOf(screen)});
             continue;
         }
-        for (int value = 0; value < state->values; ++value)
+        for (int value = 0; value < state->values; ++value) {
             views.push_back(
                 {screen, cell, value == 0 ? Story{} : Story{state->name, value}, blocksOf(cell, value)});
+        }
     }
     return views;
 }

@@ -16,11 +16,13 @@ Terrain::Terrain(const Model& model, int storey, const Story& story) : cells_(Wo
         });
     };
 
-    for (const Ground& ground : model.grounds)
+    for (const Ground& ground : model.grounds) {
         change(ground, ground.cells,
                [&](Cell& cell) { cell = {.ground = &ground, .height = aboveBase(ground.height)}; });
-    for (const Opening& opening : model.openings)
+    }
+    for (const Opening& opening : model.openings) {
         change(opening, opening.cells, [&](Cell& cell) { cell.opening = &opening; });
+    }
     for (const Wall& wall : model.walls) {
         change(wall, wall.cells, [&](Cell& cell) {
             if (cell.opening != nullptr) return;

@@ -20,8 +20,9 @@ void Area::cutOffFlights() {
         for (const Facing facing : Compass) {
             const Point last = Point{x, y}.towards(facing), before = last.towards(facing);
             if (heights_.at(x, y) == Impassable && heights_.at(last.x, last.y) == WayUp + 1 &&
-                heights_.at(before.x, before.y) == WayUp)
+                heights_.at(before.x, before.y) == WayUp) {
                 heights_.set(x, y, Gap);
+            }
         }
     });
 }
@@ -69,14 +70,12 @@ Points Area::flood(Point start, const std::function<bool(Point)>& allowed) const
 
 std::vector<Area> allAreas(const Model& model) {
     std::map<std::pair<int, Story>, std::vector<View>> alike;
-    for (const View& view : allViews())
-        alike[{view.cell.floor, view.story}].push_back(view);
+    for (const View& view : allViews()) alike[{view.cell.floor, view.story}].push_back(view);
 
     std::vector<Area> areas;
     for (const auto& [moment, views] : alike) {
         const Terrain terrain(model, moment.first, moment.second);
-        for (const View& view : views)
-            areas.emplace_back(view, terrain);
+        for (const View& view : views) areas.emplace_back(view, terrain);
     }
     return areas;
 }

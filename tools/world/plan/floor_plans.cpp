@@ -25,8 +25,7 @@ public:
         Cells{0, 0, plan.width(), plan.height()}.forEach(
             [&](int x, int y) { plan.set(x, y, colourAt(x, y)); });
         for (const auto& [screen, needs] : landmarks.screens) {
-            for (const Door& door : needs.doors)
-                drawDoor(plan, door);
+            for (const Door& door : needs.doors) drawDoor(plan, door);
         }
         return plan.cut(0, storey_ == 0 ? 0 : ScreenSize * scale_, PlanWidth, WorldDepth);
     }
@@ -47,8 +46,9 @@ private:
         if (cell.wall != nullptr) return palette_.colour("oak.1");
         if (cell.ground == nullptr) return tools::Clear;
         if (cell.thing != nullptr && !cell.thing->shapes.empty()) return furnitureAt(x, y, *cell.thing);
-        if (cell.ground->isStep)
+        if (cell.ground->isStep) {
             return palette_.colour(cell.ground->height % 2 != 0 ? "earth.4" : "plaster.5");
+        }
         return washAt(x, y, *cell.ground->material);
     }
 
@@ -62,8 +62,9 @@ private:
     Colour washAt(int x, int y, const Material& floor) const {
         const Colour wash = palette_.shifted(floor.colour, ToLightest);
         const bool bare = wash == palette_.ramp("snow")[ToLightest];
-        if (cellAt(x - 1, y).wall != nullptr || cellAt(x, y - 1).wall != nullptr)
+        if (cellAt(x - 1, y).wall != nullptr || cellAt(x, y - 1).wall != nullptr) {
             return palette_.colour("plaster.2");
+        }
         return !bare && (x + y) % 2 == 0 ? wash : tools::Clear;
     }
 
@@ -84,8 +85,9 @@ Colour surveyedColour(const Terrain::Cell& cell, const tools::Palette& palette) 
 
 Picture inkPlans(const Model& model, const Landmarks& landmarks) {
     Picture plans(PlanWidth * ScreenGrid::Floors, WorldDepth);
-    for (int storey = 0; storey < ScreenGrid::Floors; ++storey)
+    for (int storey = 0; storey < ScreenGrid::Floors; ++storey) {
         plans.stamp(Inker(model, storey).draw(landmarks), storey * PlanWidth, 0);
+    }
     return plans;
 }
 

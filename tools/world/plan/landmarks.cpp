@@ -48,25 +48,26 @@ ScreenNeeds readWays(const SourceLine& line) {
 
 Walk readWalk(const SourceLine& line) {
     Walk walk{line, numberAt(line, 1), {}};
-    for (size_t index = 2; index < line.words().size(); index += 3)
+    for (size_t index = 2; index < line.words().size(); index += 3) {
         walk.points.push_back(spotAt(line, index));
+    }
     return walk;
 }
 
 void addLandmark(ScreenNeeds& needs, const std::string& kind, const SourceLine& line) {
     const Landmark mark{spotAt(line, 1), line};
-    if (kind == "stand")
+    if (kind == "stand") {
         needs.stands.push_back(mark);
-    else if (kind == "seat")
+    } else if (kind == "seat") {
         needs.seats.push_back(mark);
-    else if (kind == "object")
+    } else if (kind == "object") {
         needs.objects.push_back(mark);
-    else if (kind == "aside")
+    } else if (kind == "aside") {
         needs.asides.push_back(mark);
-    else if (kind == "door")
+    } else if (kind == "door") {
         needs.doors.push_back({mark, facingNamed(wordAt(line, 4), line), facingNamed(wordAt(line, 6), line),
                                numberAt(line, 5)});
-    else
+    } else
         line.fail("no kind of landmark named " + kind);
 }
 

@@ -17,8 +17,9 @@ Layout::Layout(const std::vector<Area>& areas, const Story& story) {
     for (const Area& area : areas) {
         const Area*& chosen = areas_[ScreenGrid::indexOf(area.view().cell)];
         const Story& its = area.view().story;
-        if (chosen == nullptr || its == story || (its == Story{} && chosen->view().story != story))
+        if (chosen == nullptr || its == story || (its == Story{} && chosen->view().story != story)) {
             chosen = &area;
+        }
     }
 }
 

@@ -12,8 +12,9 @@ namespace fs = std::filesystem;
 using namespace world;
 
 void bake(const tools::Arguments& arguments) {
-    if (arguments.size() != 2 && arguments.size() != 3)
+    if (arguments.size() != 2 && arguments.size() != 3) {
         throw std::runtime_error("usage: make_ground_plan CONTENT_FOLDER RES_FOLDER [FOLDER_FOR_PLANS]");
+    }
     const fs::path content = arguments[0], res = arguments[1];
     const tools::Palette palette(content / "art/palette.txt");
     const Model model(content / "world", palette);
@@ -27,8 +28,7 @@ void bake(const tools::Arguments& arguments) {
     }
 
     const std::vector<std::string> faults = survey(areas, landmarks);
-    for (const std::string& fault : faults)
-        std::cerr << fault << '\n';
+    for (const std::string& fault : faults) std::cerr << fault << '\n';
     if (!faults.empty()) throw std::runtime_error("the story cannot be played on this ground plan");
 
     tools::writeFile(res / "mapa/alturas.bin", heightsFile(areas));

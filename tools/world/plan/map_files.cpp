@@ -17,8 +17,9 @@ constexpr uint8_t StairsDown = 0x20;
 std::vector<uint8_t> heightsFile(const std::vector<Area>& areas) {
     std::vector<uint8_t> bytes(ScreenGrid::Variants * ScreenGrid::ScreensPerVariant * BlockBytes, Impassable);
     for (const Area& area : areas) {
-        for (const int block : area.view().blocks)
+        for (const int block : area.view().blocks) {
             std::ranges::copy(area.bytes(), &bytes[block * BlockBytes]);
+        }
     }
     return bytes;
 }
@@ -28,8 +29,7 @@ std::vector<uint8_t> exitsFile(const Landmarks& landmarks) {
     for (const auto& [screen, needs] : landmarks.screens) {
         const ScreenGrid::Cell cell = ScreenGrid::cellShowing(screen).value();
         uint8_t& exits = bytes[(FloorOffsets[cell.floor] + ScreenGrid::Columns * cell.row) | cell.column];
-        for (const Facing side : needs.openSides)
-            exits &= ~(1 << side);
+        for (const Facing side : needs.openSides) exits &= ~(1 << side);
         if (needs.stairsUp) exits |= StairsUp;
         if (needs.stairsDown) exits |= StairsDown;
     }

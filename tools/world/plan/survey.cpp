@@ -67,18 +67,13 @@ public:
     bool isReached() const { return !reached_.empty(); }
 
     void run() {
-        for (const Point point : reached_)
-            checkFooting(point);
+        for (const Point point : reached_) checkFooting(point);
         checkConnected();
         checkWays();
-        for (const Landmark& mark : needs_.stands)
-            checkStand(mark);
-        for (const Landmark& seat : needs_.seats)
-            checkSeat(seat);
-        for (const Landmark& object : needs_.objects)
-            checkObject(object);
-        for (const Door& door : needs_.doors)
-            checkDoor(door);
+        for (const Landmark& mark : needs_.stands) checkStand(mark);
+        for (const Landmark& seat : needs_.seats) checkSeat(seat);
+        for (const Landmark& object : needs_.objects) checkObject(object);
+        for (const Door& door : needs_.doors) checkDoor(door);
         if (area_.view().screen == 0) checkParking();
     }
 
@@ -88,12 +83,12 @@ private:
         if (!told_.insert(what).second) return;
         std::set<std::string> suspects;
         at.footprint().grown(1).forEach([&](int x, int y) {
-            if (const Thing* thing = area_.cell({x, y}).thing)
+            if (const Thing* thing = area_.cell({x, y}).thing) {
                 suspects.insert(thing->name + " at " + textOf(thing->where));
+            }
         });
         std::string line = "screen " + area_.view().name() + " " + textOf(at) + ": " + what;
-        for (const std::string& suspect : suspects)
-            line += " [" + suspect + "]";
+        for (const std::string& suspect : suspects) line += " [" + suspect + "]";
         faults_.push_back(line);
     }
 
@@ -111,8 +106,9 @@ private:
         case Stance::None: return report(point, "the screen next door leads here, but nobody can stand here");
         case Stance::Level:
             if (onStep) report(point, "a step is level with what lies beside or after it");
-            if (!area_.cell(point).isOpenFloor())
+            if (!area_.cell(point).isOpenFloor()) {
                 report(point, "one can walk onto a thing; is it 0 or 1 high?");
+            }
             return;
         case Stance::SlopeAlongX: return checkSlope(point, East, onStep);
         case Stance::SlopeAlongY: return checkSlope(point, South, onStep);
@@ -121,12 +117,14 @@ private:
 
     void checkSlope(Point point, Facing along, bool onStep) {
         if (!onStep) return report(point, "a rise of 1 that is no part of a flight");
-        if (!area_.canStep(point, along) || !area_.canStep(point, turned(along, 2)))
+        if (!area_.canStep(point, along) || !area_.canStep(point, turned(along, 2))) {
             report(point, "a flight needs 2x2 free, level cells at both ends of its whole width");
+        }
         for (const Facing side : {turned(along, 1), turned(along, 3)}) {
             const Point beside = point.towards(side, side == North || side == West ? 2 : 1);
-            if (isStep(point) && !isStep(beside) && area_.height(beside) == area_.height(point))
+            if (isStep(point) && !isStep(beside) && area_.height(beside) == area_.height(point)) {
                 report(point, "one can leave a flight sideways onto something as high as the step");
+            }
         }
     }
 
@@ -135,9 +133,10 @@ private:
         std::optional<Points> joined;
         for (const Point point : reached_) {
             if ((joined && joined->contains(point)) || moment_.isAside(spotOf(point))) continue;
-            if (joined)
+            if (joined) {
                 return report(point, "cut off, inside this screen, from " + textOf(*joined->begin()) +
                                          ", though both can be entered");
+            }
             joined = area_.flood(point, anywhere);
         }
     }
@@ -160,8 +159,9 @@ private:
             for (const Facing facing : Compass) {
                 const Point to = from.towards(facing);
                 if (area_.canStep(from, facing) && area_.height(to) == height &&
-                    storeyAt(spotOf(to).height) != area_.view().cell.floor)
+                    storeyAt(spotOf(to).height) != area_.view().cell.floor) {
                     found.insert(from);
+                }
             }
         }
         return found;
@@ -179,9 +179,10 @@ private:
             if (wanted && points.empty() && !mayBeShut) report(middle(), "there is no way " + name);
             if (wanted && !points.empty()) ways[name] = points;
         };
-        for (const Facing side : Compass)
+        for (const Facing side : Compass) {
             check(FacingNames[side], crossings(side), needs_.openSides.contains(side),
                   needs_.gates.contains(side));
+        }
         check("up", stairsTo(WayUp), needs_.stairsUp, false);
         check("down", stairsTo(WayDown), needs_.stairsDown, false);
         checkRoomToPass(ways);
@@ -191,8 +192,9 @@ private:
     bool isWide(Point point) const {
         for (const auto& [screen, needs] : moment_.landmarks.screens) {
             for (const Door& door : needs.doors) {
-                if (storeyAt(door.height) == area_.view().cell.floor && point.isWithin(DoorwayRadius, door))
+                if (storeyAt(door.height) == area_.view().cell.floor && point.isWithin(DoorwayRadius, door)) {
                     return true;
+                }
             }
         }
         bool wide = true;
@@ -223,10 +225,11 @@ private:
     }
 
     void checkStand(const Landmark& mark) {
-        if (area_.stance(mark) != Stance::Level || spotOf(mark).height != mark.height)
+        if (area_.stance(mark) != Stance::Level || spotOf(mark).height != mark.height) {
             report(mark, quoted(mark) + " needs 2x2 free cells at that height");
-        else if (!reached_.contains(mark))
+        } else if (!reached_.contains(mark)) {
             report(mark, quoted(mark) + " cannot be reached");
+        }
     }
 
     void checkSeat(const Landmark& seat) {
@@ -236,15 +239,17 @@ private:
                 return &other != &seat && point.isWithin(1, other);
             });
         };
-        if (std::ranges::all_of(area_.flood(seat, isFree), [&](Point point) { return area_.owns(point); }))
+        if (std::ranges::all_of(area_.flood(seat, isFree), [&](Point point) { return area_.owns(point); })) {
             report(seat, quoted(seat) + " is shut in when the other seats are taken");
+        }
     }
 
     void checkObject(const Landmark& object) {
         int top = 0;
         object.footprint().forEach([&](int x, int y) { top = std::max(top, spotOf({x, y}).height); });
-        if (top != object.height)
+        if (top != object.height) {
             report(object, quoted(object) + " lies over a top at " + std::to_string(top));
+        }
         const bool takeable = std::ranges::any_of(Compass, [&](Facing facing) {
             const Point from = object.towards(facing, ArmsLength);
             const int below = object.height - spotOf(from).height;
@@ -259,8 +264,9 @@ private:
         if (area_.height(door) != Impassable) report(door, "a door's hinge needs a `block`");
         for (int along = 1; along < door.length; ++along) {
             for (const Point cell : {door.towards(door.shut, along), door.towards(door.open, along)}) {
-                if (spotOf(cell).height != door.height)
+                if (spotOf(cell).height != door.height) {
                     report(cell, quoted(door) + " has no room for its leaf");
+                }
             }
         }
     }
@@ -268,8 +274,9 @@ private:
     void checkParking() {
         Parking.forEach([&](int x, int y) {
             const Point cell{area_.view().originX() + x, area_.view().originY() + y};
-            if (area_.height(cell) != Impassable)
+            if (area_.height(cell) != Impassable) {
                 report(cell, "must be impassable, or those who are out of the story could wander");
+            }
         });
     }
 
@@ -285,13 +292,15 @@ void checkWalk(const Walk& walk, const Layout& layout, std::vector<std::string>&
     int length = 0;
     for (size_t leg = 1; leg < walk.points.size(); ++leg) {
         const std::optional<int> steps = layout.distancesFrom(walk.points[leg - 1]).to(walk.points[leg]);
-        if (!steps)
+        if (!steps) {
             return faults.push_back(textOf(walk.where) + ": no way leads to " + textOf(walk.points[leg]));
+        }
         length += *steps;
     }
-    if (length > walk.longest)
+    if (length > walk.longest) {
         faults.push_back(textOf(walk.where) + ": this walk has grown to " + std::to_string(length) +
                          " cells");
+    }
 }
 
 }  // namespace
@@ -315,12 +324,12 @@ std::vector<std::string> survey(const std::vector<Area>& areas, const Landmarks&
             screen.run();
         }
     }
-    for (const int screen : unreached)
+    for (const int screen : unreached) {
         faults.push_back("screen " + std::to_string(screen) + " can never be reached");
+    }
 
     const Layout everyday(areas, {});
-    for (const Walk& walk : landmarks.walks)
-        checkWalk(walk, everyday, faults);
+    for (const Walk& walk : landmarks.walks) checkWalk(walk, everyday, faults);
     return faults;
 }
 

@@ -40,8 +40,7 @@ Dusk::Dusk(const Stage& stage, const tools::Palette& palette)
 
 tools::Colour Dusk::floor(Vec point) const {
     double toDoor = Far;
-    for (const Box& doorway : stage_.doorways)
-        toDoor = std::min(toDoor, distanceBetween(point, doorway));
+    for (const Box& doorway : stage_.doorways) toDoor = std::min(toDoor, distanceBetween(point, doorway));
     const Texel flag =
         texelOf(Flags, floorOf(point.x * PixelsPerCell), floorOf(point.y * PixelsPerCell), true);
     const tools::Colour stone = toDoor < BrightReach ? doorLight_ : ramp_[FloorShade + (toDoor < FaintReach)];

@@ -54,9 +54,10 @@ void bake(const Model& model, const std::filesystem::path& res) {
 std::vector<Screen> bakedScreens(const Model& model, const std::vector<View>& views) {
     std::vector<Screen> all = makeScreens(model, allViews()), chosen;
     const TileSheet sheet(all, model.palette);
-    for (const View& view : views)
+    for (const View& view : views) {
         chosen.push_back(
             *std::ranges::find(all, view.blocks, [](const Screen& screen) { return screen.view.blocks; }));
+    }
     return chosen;
 }
 
@@ -112,15 +113,15 @@ void run(const tools::Arguments& arguments) {
     const tools::Palette palette(content / "art/palette.txt");
     Model model(content / "world", palette);
     model.leaves = leavesOf(Landmarks(tools::readSource(content / "world/landmarks.txt")));
-    if (command == "bake" && rest.size() == 1)
+    if (command == "bake" && rest.size() == 1) {
         bake(model, rest[0]);
-    else if (command == "sheet" && !rest.empty())
+    } else if (command == "sheet" && !rest.empty()) {
         writeSheet(model, rest[0], {rest.begin() + 1, rest.end()});
-    else if (command == "report")
+    } else if (command == "report") {
         writeReport(model, rest);
-    else if (command == "panorama" && rest.size() == 1)
+    } else if (command == "panorama" && rest.size() == 1) {
         tools::writePng(rest[0], panorama(model), palette);
-    else
+    } else
         throw std::runtime_error(Usage);
 }
 

@@ -78,10 +78,12 @@ public:
           surfaces_(static_cast<size_t>(frame_.right - frame_.left) * (frame_.bottom - frame_.top)) {}
 
     Painting paint() {
-        for (const Solid& solid : stage_.solids)
+        for (const Solid& solid : stage_.solids) {
             solid.shape.form == Form::Picture ? drawPicture(solid) : drawSolid(solid);
-        for (const Solid& paint : stage_.paints)
+        }
+        for (const Solid& paint : stage_.paints) {
             paint.shape.form == Form::Decal ? applyDecal(paint) : applyPaint(paint);
+        }
 
         const Shadows shadows(stage_);
         const Cells& frame = stage_.frame;
@@ -107,9 +109,10 @@ private:
     tools::Colour litColourAt(int x, int y, const Shadows& shadows) {
         const Surface& surface = at(x, y);
         int shade = surface.texel.shade;
-        if (!surface.glows)
+        if (!surface.glows) {
             shade +=
                 lightOn(surface.normal) + edgeAt(x, y) - (surface.takesShadow() && shadows.cover(surface));
+        }
         return palette_.shifted(surface.texel.colour, shade);
     }
 
@@ -117,8 +120,9 @@ private:
         const Surface& surface = at(x, y);
         const int light = lightOn(surface.normal);
         const Kind kind = surface.solid->kind;
-        if (kind == Kind::Thing || (kind == Kind::Ground && siteBefore(surface).outdoors))
+        if (kind == Kind::Thing || (kind == Kind::Ground && siteBefore(surface).outdoors)) {
             return dusk_.twilit(palette_.shifted(surface.texel.colour, surface.texel.shade + light));
+        }
         if (kind == Kind::Ground) return surface.looksUp() ? dusk_.floor(surface.point) : dusk_.riser(light);
         return dusk_.masonry(surface.point, surface.isUpright(), light, x);
     }
@@ -185,8 +189,9 @@ private:
                 Reaches[floorOf((alongX(side) ? surface.point.y : surface.point.x) * 4) & 15];
             const Site next = stage_.siteAt(surface.point + stepTowards(side) * reach);
             if (next.ground == nullptr || next.height != own.height ||
-                next.ground->creep <= own.ground->creep || own.ground->creep == 0)
+                next.ground->creep <= own.ground->creep || own.ground->creep == 0) {
                 continue;
+            }
             texture(surface, next.ground, *surface.solid);
             // The edge that faces the camera shows its thickness.
             const bool atEdge =
@@ -222,8 +227,9 @@ private:
                       const tools::Colour colour = drawing.at(x - left, y - top);
                       const Vec from = underPixel(x, y);
                       const double height = foot.x + foot.y - from.x - from.y;
-                      if (colour == tools::Clear || height + 0.5 < shown.point.z || height > solid.ceiling)
+                      if (colour == tools::Clear || height + 0.5 < shown.point.z || height > solid.ceiling) {
                           return;
+                      }
                       shown = {&solid, from + ToCamera * height, {}, {colour}, true, true};
                   });
     }
@@ -237,9 +243,9 @@ private:
             if (isDim(surface) || surface.point.z > paint.ceiling || !contains(reach, surface.point)) return;
             // A rug does not colour the legs of the table that stands on it.
             if (surface.solid->kind == Kind::Thing && surface.solid->owner != paint.owner) return;
-            if (material.pattern == Pattern::Tint)
+            if (material.pattern == Pattern::Tint) {
                 surface.texel.shade += material.shades;
-            else
+            } else
                 texture(surface, &material, paint);
         });
     }
@@ -293,10 +299,12 @@ private:
         const bool thin = (standsOut(here, left) && standsOut(here, right)) ||
                           (standsOut(here, above) && standsOut(here, below));
         if (thin) return -1;
-        if (standsOut(here, right) || standsOut(here, below))
+        if (standsOut(here, right) || standsOut(here, below)) {
             return isPale && here.solid->kind == Kind::Thing ? -3 : -2;
-        if (standsOut(here, left) || standsOut(here, above))
+        }
+        if (standsOut(here, left) || standsOut(here, above)) {
             return isPale || here.solid->kind == Kind::Ground ? -2 : -1;
+        }
         return here.normal.y > 0.99 && right.normal.x > 0.99 && touches(right) &&
                right.point.y < here.point.y;
     }

@@ -24,8 +24,7 @@ void inParallel(size_t count, Work work) {
     };
     {
         std::vector<std::jthread> threads;
-        for (unsigned i = 1; i < std::thread::hardware_concurrency(); ++i)
-            threads.emplace_back(takeTurns);
+        for (unsigned i = 1; i < std::thread::hardware_concurrency(); ++i) threads.emplace_back(takeTurns);
         takeTurns();
     }
     for (const std::exception_ptr& error : errors) {

@@ -12,8 +12,9 @@ using tools::Rgba;
 void standFigures(Picture& picture, const Screen& screen, const Palette& palette) {
     constexpr size_t Count = 4;
     std::vector<Vec> spots;
-    for (size_t i = 0; i < Count && !screen.spots.empty(); ++i)
+    for (size_t i = 0; i < Count && !screen.spots.empty(); ++i) {
         spots.push_back(screen.spots[(2 * i + 1) * screen.spots.size() / (2 * Count)]);
+    }
     std::ranges::sort(spots, {}, [](Vec spot) { return spot.x + spot.y; });
     for (const Vec spot : spots) {
         const Figure figure(spot);
@@ -60,8 +61,9 @@ void markSpots(Picture& picture, const Screen& screen, const Palette& palette) {
         const int left = nearest(pixelX(spot)) - 1, top = nearest(pixelY(spot));
         picture.fill(left, top, 2, 1, palette.colour("crimson.4"));
         const auto [x, y] = localOf(spot, screen.view);
-        if (x % NamedEvery == 0 && y % NamedEvery == 0)
+        if (x % NamedEvery == 0 && y % NamedEvery == 0) {
             picture.stamp(label(localName(spot, screen.view), palette), left + 2, top - 3);
+        }
     }
 }
 
@@ -94,8 +96,9 @@ void reportDearest(std::ostream& out, const std::string& title, const std::map<s
     std::vector<std::pair<std::string, double>> sorted(costs.begin(), costs.end());
     std::ranges::stable_sort(sorted, std::greater(), &std::pair<std::string, double>::second);
     out << '\n' << title << '\n';
-    for (const auto& [name, cost] : std::span(sorted).first(std::min(Shown, sorted.size())))
+    for (const auto& [name, cost] : std::span(sorted).first(std::min(Shown, sorted.size()))) {
         out << std::setw(7) << nearest(cost) << "  " << name << '\n';
+    }
 }
 
 double percentWrong(const Occlusion& occlusion) {
@@ -153,8 +156,7 @@ void report(std::ostream& out, const std::vector<Screen>& screens, const TileShe
             << FarWalls[ScreenGrid::cameraOf(screen.view.cell)] << std::setw(7)
             << nearest(spending.byScreen[i]) << std::setw(8) << screen.halos.size() << std::setw(9)
             << percentWrong(screen.occlusion) << ' ';
-        for (const Vec spot : screen.occlusion.hiddenSpots)
-            out << ' ' << localName(spot, screen.view);
+        for (const Vec spot : screen.occlusion.hiddenSpots) out << ' ' << localName(spot, screen.view);
         out << '\n';
         total.pixels += screen.occlusion.pixels;
         total.wrongPixels += screen.occlusion.wrongPixels;

@@ -56,10 +56,8 @@ public:
     Cutter(const Painting& painting, int column, int row, const std::vector<Figure>& figures,
            const std::vector<Leaf>& leaves)
         : painting_(painting), left_(column * TileWidth), top_(row * TileHeight) {
-        for (const Figure& figure : figures)
-            notePasserBy(figure, 1);
-        for (const Leaf& leaf : leaves)
-            notePasserBy(LeafFigure(leaf), LeafWeight);
+        for (const Figure& figure : figures) notePasserBy(figure, 1);
+        for (const Leaf& leaf : leaves) notePasserBy(LeafFigure(leaf), LeafWeight);
         forPixels([&](int index, int x, int y) { notePixel(index, painting.at(x, y)); });
     }
 
@@ -68,13 +66,11 @@ public:
     std::vector<Layer> layers(size_t most) {
         while (mergeCheapestPair(groups_.size() > most)) {
         }
-        for (Group& group : groups_)
-            relax(group);
+        for (Group& group : groups_) relax(group);
         std::ranges::stable_sort(groups_, {}, [&](const Group& group) {
             return std::pair(coveredCount(group), group.key.u + group.key.v);
         });
-        for (size_t i = 0; i < groups_.size() && groups_.size() < most; ++i)
-            peel(i);
+        for (size_t i = 0; i < groups_.size() && groups_.size() < most; ++i) peel(i);
         std::vector<Layer> result(groups_.size());
         Mask above;
         for (size_t i = groups_.size(); i-- > 0;) {
@@ -95,8 +91,9 @@ private:
 
     template <typename Visit>
     void forPixels(Visit visit) const {
-        for (int index = 0; index < TilePixels; ++index)
+        for (int index = 0; index < TilePixels; ++index) {
             visit(index, left_ + index % TileWidth, top_ + index / TileWidth);
+        }
     }
 
     template <typename Outline>
@@ -120,17 +117,18 @@ private:
             return each.solid == sample.solid &&
                    std::abs(each.key.u + each.key.v - pixel.key.u - pixel.key.v) < 4;
         });
-        if (group == groups_.end())
+        if (group == groups_.end()) {
             groups_.push_back(pixel);
-        else
+        } else
             group->add(pixel);
     }
 
     /// Over all the passers-by, the pixels that a group rightly covers.
     size_t rightlyCovered(const Group& group) const {
         size_t count = 0;
-        for (const PasserBy& each : passersBy_)
+        for (const PasserBy& each : passersBy_) {
             count += group.key.covers(each.spot) ? each.weight * (each.hidden & group.pixels).count() : 0;
+        }
         return count;
     }
 
@@ -143,8 +141,7 @@ private:
              {longInU ? &DepthKey::u : &DepthKey::v, longInU ? &DepthKey::v : &DepthKey::u}) {
             const int highest = group.key.*axis;
             group.key.*axis = group.least.*axis;
-            while (group.key.*axis < highest && rightlyCovered(group) < needed)
-                ++(group.key.*axis);
+            while (group.key.*axis < highest && rightlyCovered(group) < needed) ++(group.key.*axis);
         }
     }
 
@@ -161,8 +158,7 @@ private:
         constexpr size_t Negligible = 6;
         size_t cheapest = forced ? SIZE_MAX : Negligible, first = 0, second = 0;
         std::vector<size_t> covered;
-        for (const Group& group : groups_)
-            covered.push_back(rightlyCovered(group));
+        for (const Group& group : groups_) covered.push_back(rightlyCovered(group));
         for (size_t i = 0; i < groups_.size() && cheapest > 0; ++i) {
             for (size_t j = i + 1; j < groups_.size(); ++j) {
                 const bool together = belongTogether(*groups_[i].solid, *groups_[j].solid);
@@ -231,8 +227,9 @@ std::vector<Light> visibleLights(const Stage& stage, const Painting& painting, c
     });
     std::ranges::stable_sort(lights, {}, [](const Light& light) { return distanceFromBlock(light.point); });
     if (lights.size() <= MostLights) return lights;
-    if (distanceFromBlock(lights[MostLights].point) == 0)
+    if (distanceFromBlock(lights[MostLights].point) == 0) {
         lights[MostLights].owner->where.fail("a ninth light on screen " + view.name());
+    }
     lights.resize(MostLights);
     return lights;
 }
@@ -337,8 +334,7 @@ std::vector<Screen> makeScreens(const Model& model, const std::vector<View>& vie
     std::vector<std::optional<Screen>> made(views.size());
     inParallel(views.size(), [&](size_t index) { made[index].emplace(model, views[index]); });
     std::vector<Screen> screens;
-    for (std::optional<Screen>& screen : made)
-        screens.push_back(std::move(*screen));
+    for (std::optional<Screen>& screen : made) screens.push_back(std::move(*screen));
     return screens;
 }
 

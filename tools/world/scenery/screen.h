@@ -85,8 +85,7 @@ template <typename Screens, typename Visit>
 void forLayers(Screens& screens, Visit visit) {
     for (auto& screen : screens) {
         for (auto& cell : screen.cells) {
-            for (auto& layer : cell)
-                visit(screen, layer);
+            for (auto& layer : cell) visit(screen, layer);
         }
     }
 }

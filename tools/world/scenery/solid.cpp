@@ -39,12 +39,13 @@ struct Line {
     /// Keeps normal . p <= limit.
     void below(Vec normal, double limit) {
         const double speed = normal.dot(direction), room = limit - normal.dot(from);
-        if (speed > 0)
+        if (speed > 0) {
             stretch.leave(room / speed, normal);
-        else if (speed < 0)
+        } else if (speed < 0) {
             stretch.enter(room / speed, normal);
-        else if (room < 0)
+        } else if (room < 0) {
             stretch.out = -Far;
+        }
     }
 
     /// Keeps the inside of the quadric: sum of weights * p^2 + linear . p + constant <= 0.

@@ -31,8 +31,7 @@ double sharedArea(const Box& a, const Box& b) {
 
 Box boundsOf(const std::vector<Solid>& parts) {
     Box bounds = parts.front().shape.box;
-    for (const Solid& part : parts)
-        bounds = bounds.joined(part.shape.box);
+    for (const Solid& part : parts) bounds = bounds.joined(part.shape.box);
     return bounds;
 }
 
@@ -51,8 +50,10 @@ bool hidesFigure(const std::vector<Solid>& parts, Vec spot) {
     for (int y = pixels.top + 2; y < pixels.bottom; y += Stride) {
         for (int x = pixels.left + 1; x < pixels.right; x += Stride) {
             const Vec below = underPixel(x, y);
-            if (figure.fills(x, y) && !hides(parts, below + ToCamera * (spot.x + spot.y - below.x - below.y)))
+            if (figure.fills(x, y) &&
+                !hides(parts, below + ToCamera * (spot.x + spot.y - below.x - below.y))) {
                 return false;
+            }
         }
     }
     return true;
@@ -93,13 +94,10 @@ public:
             if (isHere(wall, wall.cells.box(0, 1))) addWall(wall);
         }
         stage_.solids.insert(stage_.solids.end(), walls_.begin(), walls_.end());
-        for (const Opening& opening : model_.openings)
-            addDoorway(opening);
+        for (const Opening& opening : model_.openings) addDoorway(opening);
         const size_t built = stage_.solids.size();
-        for (const Thing& thing : model_.things)
-            addThing(thing);
-        for (const Leaf& leaf : model_.leaves)
-            addLeaf(leaf);
+        for (const Thing& thing : model_.things) addThing(thing);
+        for (const Leaf& leaf : model_.leaves) addLeaf(leaf);
         for (Solid& solid : std::span(stage_.solids).first(built)) {
             for (const Shape& hollow : hollows_) {
                 if (hollow.box.overlaps(solid.shape.box)) solid.hollows.push_back(hollow);
@@ -187,16 +185,18 @@ private:
         Solid solid{place(shape), Kind::Wall, &wall};
         for (const Opening& opening : model_.openings) {
             if (opening.isIn(view_.cell.floor, view_.story) &&
-                opening.cells.box(-Far, Far).overlaps(shape.box))
+                opening.cells.box(-Far, Far).overlaps(shape.box)) {
                 solid.hollows.push_back(hollowOf(opening, wall));
+            }
         }
         return solid;
     }
 
     void addDoorway(const Opening& opening) {
         const Box box = opening.cells.box(base(), groundAround(opening.cells).second + opening.height);
-        if (isHere(opening, box) && isLit(floorOf(box.middle().x), floorOf(box.middle().y)))
+        if (isHere(opening, box) && isLit(floorOf(box.middle().x), floorOf(box.middle().y))) {
             stage_.doorways.push_back(place(Shape{.box = box}).box);
+        }
     }
 
     /// The stretch of a wall that bounds the screen's own room.
@@ -291,8 +291,9 @@ private:
         for (const Shape& written : thing.shapes) {
             const Shape shape = place(written);
             for (Solid& earlier : parts) {
-                if (shape.role == Role::Carve && shape.box.overlaps(earlier.shape.box))
+                if (shape.role == Role::Carve && shape.box.overlaps(earlier.shape.box)) {
                     earlier.hollows.push_back(shape);
+                }
             }
             parts.push_back({shape, Kind::Thing, &thing});
         }
@@ -309,24 +310,26 @@ private:
                 part.ceiling = ceiling;
                 part.dim = standsInOtherRoom(thing);
                 if (part.shape.box.low.z >= ceiling) continue;
-                if (part.shape.role == Role::Carve)
+                if (part.shape.role == Role::Carve) {
                     hollows_.push_back(part.shape);
-                else
+                } else
                     (part.shape.role == Role::Paint ? stage_.paints : stage_.solids)
                         .push_back(std::move(part));
             }
         }
         for (const Vec light : thing.lights) {
             // The halo of a torch on a wall that is cut away still tells the way.
-            if (isHere(thing, {light, light}) && (place(light).z < ceiling || thing.mounted))
+            if (isHere(thing, {light, light}) && (place(light).z < ceiling || thing.mounted)) {
                 stage_.lights.push_back({place(light), &thing});
+            }
         }
     }
 
     void addLeaf(const Leaf& leaf) {
         const Box hinge = Box::between(place(leaf.hinge.low), place(leaf.hinge.high));
-        if (hinge.low.z >= 0 && hinge.low.z <= HighestStandingCell - 1)
+        if (hinge.low.z >= 0 && hinge.low.z <= HighestStandingCell - 1) {
             stage_.leaves.push_back({hinge, turned(leaf.pointing, -stage_.camera), leaf.length, leaf.isOpen});
+        }
     }
 
     const Model& model_;

@@ -33,8 +33,9 @@ std::vector<Room> roomsIn(const Terrain& terrain, Cells block, Cells area) {
         take(room, firstX, firstY);
         for (size_t i = 0; i < room.cells.size(); ++i) {
             const auto [x, y] = room.cells[i];
-            for (const Facing side : {East, North, West, South})
+            for (const Facing side : {East, North, West, South}) {
                 take(room, x + nearest(stepTowards(side).x), y + nearest(stepTowards(side).y));
+            }
         }
         if (!room.cells.empty()) rooms.push_back(std::move(room));
     });
@@ -49,8 +50,7 @@ Surroundings::Surroundings(const Terrain& terrain, Cells block, Cells area)
     if (rooms.empty()) return;
     const Room& main = *std::ranges::max_element(rooms, {}, &Room::ownFloor);
     for (const Room& room : rooms) {
-        for (const auto& [x, y] : room.cells)
-            outdoors_.set(x - area.left, y - area.top, room.outdoors);
+        for (const auto& [x, y] : room.cells) outdoors_.set(x - area.left, y - area.top, room.outdoors);
         const bool isOwn = room.ownFloor >= std::min(LeastOwnFloor, main.ownFloor);
         if (!isOwn && !(room.outdoors && main.outdoors)) continue;
         for (const auto& [roomX, roomY] : room.cells) {

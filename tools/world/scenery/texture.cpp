@@ -49,8 +49,9 @@ Texel blocks(const Swatch& s) {
     }
     if (x == 0 || y == 0) return s.joint();
     const int stone = column * 2 + along % length / size;
-    if (course < 6)
+    if (course < 6) {
         return s.isOdd(stone, row) ? s.accent(s.material.accent == tools::Clear ? 2 : 0) : s.plain();
+    }
 
     const int look = s.chance(stone, row, 4);
     const bool corner = (x == 1 || x == size - 1) && (y == 1 || y == course - 1);
@@ -58,12 +59,14 @@ Texel blocks(const Swatch& s) {
     const int pitX = 2 + look % std::max(1, size - 6), pitY = 2 + look / 7 % (course - 4);
     if (look < 55 && y == pitY && x >= pitX && x < pitX + 2 + look % 2) return s.plain(-1);
     if (s.onFloor && s.width > 32 && look > 88 && y < course * 2 / 3 &&
-        x == size / 3 + (y + look) / 2 % 2 + y / 3)
+        x == size / 3 + (y + look) / 2 % 2 + y / 3) {
         return s.joint();
+    }
     if (s.isOdd(stone, row)) {
         if (s.material.accent != tools::Clear && look % 2 == 0) return s.accent();
-        if (x + y * 2 < size / 2 + course && (x + y * 2 < size / 2 + 3 || (x + y) % 2 == 0) && !s.onFloor)
+        if (x + y * 2 < size / 2 + course && (x + y * 2 < size / 2 + 3 || (x + y) % 2 == 0) && !s.onFloor) {
             return s.plain(1);
+        }
     }
     const bool litEdge = s.onFloor ? y == 1 : y == course - 1;
     return s.plain(litEdge && x < size * (40 + look / 2) / 100);
@@ -108,8 +111,9 @@ Texel rubble(const Swatch& s) {
 Texel leaves(const Swatch& s) {
     const Pebble clump = pebbleAt(s);
     const double towardsLight = clump.offsetY - clump.offsetX * 0.5;
-    if (s.material.accent != tools::Clear && s.isOdd(clump.column, clump.row) && towardsLight > 0)
+    if (s.material.accent != tools::Clear && s.isOdd(clump.column, clump.row) && towardsLight > 0) {
         return s.accent();
+    }
     return s.plain(towardsLight > 0.2 ? 1 : towardsLight < -0.22 ? -1 : 0);
 }
 
@@ -119,8 +123,9 @@ Texel planks(const Swatch& s) {
     if (y == 0 || x == 0) return s.joint();
     const int look = s.chance(along / s.material.length, row, 2);
     const int grain = x - look % 20;
-    if (y == 1 + look % std::max(1, s.material.course - 1) && grain > 0 && grain < 8)
+    if (y == 1 + look % std::max(1, s.material.course - 1) && grain > 0 && grain < 8) {
         return s.plain(look < 60 ? 1 : -1);
+    }
     return s.isOdd(along / s.material.length, row) && s.material.accent != tools::Clear ? s.accent()
                                                                                         : s.plain();
 }

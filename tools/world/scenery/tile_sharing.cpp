@@ -44,14 +44,17 @@ private:
         const std::vector<int>* fewest = nullptr;
         for (int i = 0; i < TilePixels; ++i) {
             const std::vector<int>& list = having(i, patch.colours[i]);
-            if (patch.prominence[i] > 0 && (fewest == nullptr || list.size() < fewest->size()))
+            if (patch.prominence[i] > 0 && (fewest == nullptr || list.size() < fewest->size())) {
                 fewest = &list;
+            }
         }
         const auto found = std::ranges::find_if(*fewest, [&](int index) {
             const Tile& tile = tiles[index];
             for (int i = 0; i < TilePixels; ++i) {
-                if (patch.prominence[i] > 0 && (tile.colours[i] != patch.colours[i] || tile.weights[i] == 0))
+                if (patch.prominence[i] > 0 &&
+                    (tile.colours[i] != patch.colours[i] || tile.weights[i] == 0)) {
                     return false;
+                }
             }
             return true;
         });
@@ -68,8 +71,7 @@ public:
         const std::vector<Tile> tiles = tilesOf(screens);
         std::map<const Layer*, size_t> tileOf;
         for (size_t i = 0; i < tiles.size(); ++i) {
-            for (const Layer* layer : tiles[i].layers)
-                tileOf[layer] = i;
+            for (const Layer* layer : tiles[i].layers) tileOf[layer] = i;
         }
         std::map<std::vector<Level>, std::vector<Cell*>> alike;
         for (Screen& screen : screens) {
@@ -83,8 +85,7 @@ public:
         }
         stacksOfTile_.resize(tiles.size());
         for (const auto& [levels, cells] : alike) {
-            for (const Level& level : levels)
-                stacksOfTile_[level.tile].insert(stacks_.size());
+            for (const Level& level : levels) stacksOfTile_[level.tile].insert(stacks_.size());
             stacks_.push_back({levels, cells});
         }
     }
@@ -94,10 +95,12 @@ public:
     void saveTiles() {
         for (size_t tile = stacksOfTile_.size(); tile-- > 0;) {
             std::set<size_t>& stacks = stacksOfTile_[tile];
-            if (!std::ranges::all_of(stacks, [&](size_t each) { return seamOf(stacks_[each], tile) > 0; }))
+            if (!std::ranges::all_of(stacks, [&](size_t each) { return seamOf(stacks_[each], tile) > 0; })) {
                 continue;
-            for (const size_t each : std::exchange(stacks, {}))
+            }
+            for (const size_t each : std::exchange(stacks, {})) {
                 closeSeam(stacks_[each], seamOf(stacks_[each], tile), tile);
+            }
         }
     }
 
@@ -105,8 +108,9 @@ public:
     void fillOwnTiles() {
         for (Stack& stack : stacks_) {
             for (size_t i = stack.levels.size(); i-- > 1;) {
-                if (stack.levels[i].canSink && stacksOfTile_[stack.levels[i].tile].size() == 1)
+                if (stack.levels[i].canSink && stacksOfTile_[stack.levels[i].tile].size() == 1) {
                     closeSeam(stack, i, stack.levels[i - 1].tile);
+                }
             }
         }
     }
@@ -128,8 +132,9 @@ private:
         for (size_t i = 1; i < stack.levels.size(); ++i) {
             const size_t lower = stack.levels[i - 1].tile, upper = stack.levels[i].tile;
             if (stack.levels[i].canSink && (lower == tile) != (upper == tile) &&
-                stacksOfTile_[lower == tile ? upper : lower].size() == 1)
+                stacksOfTile_[lower == tile ? upper : lower].size() == 1) {
                 return i;
+            }
         }
         return 0;
     }
@@ -159,9 +164,10 @@ bool agree(const Tile& a, const Tile& b) {
 
 int mainRampOf(const Tile& tile, const tools::Palette& palette) {
     std::array<int, ColourCount> counts{};
-    for (int i = 0; i < TilePixels; ++i)
+    for (int i = 0; i < TilePixels; ++i) {
         counts[palette.shifted(tile.colours[i], -ColourCount)] +=
             tile.weights[i] > 0 && tile.colours[i] != tools::Clear;
+    }
     return static_cast<int>(std::ranges::max_element(counts) - counts.begin());
 }
 
@@ -175,8 +181,9 @@ public:
         : tiles_(tiles), contrasts_(ColourCount * ColourCount, PlainFlaw), families_(ColourCount) {
         const std::vector<tools::Rgba>& colours = palette.colours();
         for (size_t a = 1; a < colours.size(); ++a) {
-            for (size_t b = 1; b < colours.size(); ++b)
+            for (size_t b = 1; b < colours.size(); ++b) {
                 contrasts_[a * ColourCount + b] = contrastOf(colours[a], colours[b]);
+            }
         }
         contrasts_[tools::Clear] = 0;
         for (size_t i = 0; i < tiles.size(); ++i) {
@@ -273,8 +280,7 @@ std::vector<Tile> tilesOf(std::vector<Screen>& screens) {
     });
     TileIndex index;
     for (const std::vector<Layer*>& layers : byFreePixels) {
-        for (Layer* layer : layers)
-            index.add(*layer);
+        for (Layer* layer : layers) index.add(*layer);
     }
     return std::move(index.tiles);
 }
@@ -284,9 +290,9 @@ void packFragments(std::vector<Tile>& tiles) {
     for (Tile& tile : tiles) {
         if (freePixels(tile.weights) == 0) continue;
         const auto host = std::ranges::find_if(open, [&](const Tile* each) { return agree(*each, tile); });
-        if (host == open.end())
+        if (host == open.end()) {
             open.push_back(&tile);
-        else
+        } else
             (*host)->absorb(std::move(tile));
     }
     dropUnused(tiles);

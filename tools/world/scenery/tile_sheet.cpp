@@ -19,8 +19,9 @@ int reservedAmong(int count) {
     const std::string message = "the monastery needs " + std::to_string(count) +
                                 " tiles, and the sheet holds " + std::to_string(limit);
     for (const auto& [cost, owner] : Spending(screens).byOwner) {
-        if (owner != nullptr)
+        if (owner != nullptr) {
             owner->where.fail(message + "; this takes the most, " + std::to_string(nearest(cost)));
+        }
     }
     throw std::runtime_error(message);
 }
@@ -38,8 +39,7 @@ TileSheet::TileSheet(std::vector<Screen>& screens, const tools::Palette& palette
 
     tiles_.emplace_back().fill(backdropOf(palette));
     for (const Tile& tile : tiles) {
-        while (givesLight(count()))
-            tiles_.emplace_back();
+        while (givesLight(count())) tiles_.emplace_back();
         for (Layer* layer : tile.layers) {
             layer->tile = count();
             layer->patch.colours = tile.colours;
@@ -56,8 +56,9 @@ tools::Picture TileSheet::picture() const {
     for (int tile = 0; tile < count(); ++tile) {
         const int left = tile / Side % Side * TileWidth,
                   top = (tile / TilesPerBand * Side + tile % Side) * TileHeight;
-        for (int i = 0; i < TilePixels; ++i)
+        for (int i = 0; i < TilePixels; ++i) {
             sheet.set(left + i % TileWidth, top + i / TileWidth, tiles_[tile][i]);
+        }
     }
     return sheet;
 }
@@ -71,8 +72,9 @@ std::vector<uint8_t> roomsFile(const std::vector<Screen>& screens) {
             for (size_t cell = 0; cell < screen.cells.size(); ++cell) {
                 uint8_t* byte = &file[block * BlockBytes + cell * CellBytes];
                 for (const Layer& layer : screen.cells[cell]) {
-                    for (const int value : {layer.key.u, layer.key.v, layer.tile, layer.tile >> 8})
+                    for (const int value : {layer.key.u, layer.key.v, layer.tile, layer.tile >> 8}) {
                         *byte++ = static_cast<uint8_t>(value);
+                    }
                 }
             }
         }
@@ -89,8 +91,7 @@ Spending::Spending(const std::vector<Screen>& screens) : byScreen(screens.size()
         byScreen[&screen - screens.data()] += share;
         costs[layer.owner] += share;
     });
-    for (const auto& [owner, cost] : costs)
-        byOwner.emplace_back(cost, owner);
+    for (const auto& [owner, cost] : costs) byOwner.emplace_back(cost, owner);
     std::ranges::sort(byOwner, std::greater());
 }
 
