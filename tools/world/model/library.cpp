@@ -86,8 +86,9 @@ const Material* Library::material(const std::string& name, const SourceLine& whe
     if (!isNew) return &material;
     if (name.find('.') != std::string::npos) {
         material.colour = model_.palette.colour(name, where);
-    } else
+    } else {
         readMaterial(*find(materials_, "material", name, where), material);
+    }
     return &material;
 }
 
@@ -100,8 +101,9 @@ void Library::readMaterial(const Statement& statement, Material& result) {
         result.drawing = drawing(words.word("a drawing"), line);
     } else if (result.pattern == Pattern::Tint) {
         result.shades = words.whole("a number of shades");
-    } else
+    } else {
         result.colour = model_.palette.colour(words.word("a colour"), line);
+    }
 
     if (result.pattern == Pattern::Books) {
         result.drawing = drawing(words.word("a drawing of its bindings"), line);

@@ -88,8 +88,9 @@ public:
             Words words(statement, scope.variables);
             if (steer(statement, words, scope)) {
                 words.finish();
-            } else
+            } else {
                 repeat(keyword, words, scope);
+            }
         }
     }
 
@@ -179,8 +180,9 @@ private:
             addWall(words, scope);
         } else if (keyword == "opening") {
             addOpening(words, scope);
-        } else
+        } else {
             return false;
+        }
         return true;
     }
 

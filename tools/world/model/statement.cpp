@@ -43,8 +43,9 @@ private:
                 value += product();
             } else if (take('-')) {
                 value -= product();
-            } else
+            } else {
                 return value;
+            }
         }
     }
 
@@ -56,8 +57,9 @@ private:
                 value /= divisor();
             } else if (take('%')) {
                 value = std::fmod(value, divisor());
-            } else
+            } else {
                 return value;
+            }
         }
     }
 
@@ -139,8 +141,9 @@ Words::Words(const Statement& statement, const Variables& variables)
         const size_t equals = text.find('=');
         if (equals == std::string::npos || statement.words[0] == "if" || statement.words[0] == "let") {
             plain_.push_back(text);
-        } else
+        } else {
             options_[text.substr(0, equals)] = text.substr(equals + 1);
+        }
     }
 }
 

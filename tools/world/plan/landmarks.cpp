@@ -67,8 +67,9 @@ void addLandmark(ScreenNeeds& needs, const std::string& kind, const SourceLine& 
     } else if (kind == "door") {
         needs.doors.push_back({mark, facingNamed(wordAt(line, 4), line), facingNamed(wordAt(line, 6), line),
                                numberAt(line, 5)});
-    } else
+    } else {
         line.fail("no kind of landmark named " + kind);
+    }
 }
 
 }  // namespace

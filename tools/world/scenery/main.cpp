@@ -121,8 +121,9 @@ void run(const tools::Arguments& arguments) {
         writeReport(model, rest);
     } else if (command == "panorama" && rest.size() == 1) {
         tools::writePng(rest[0], panorama(model), palette);
-    } else
+    } else {
         throw std::runtime_error(Usage);
+    }
 }
 
 }  // namespace

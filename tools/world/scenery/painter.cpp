@@ -245,8 +245,9 @@ private:
             if (surface.solid->kind == Kind::Thing && surface.solid->owner != paint.owner) return;
             if (material.pattern == Pattern::Tint) {
                 surface.texel.shade += material.shades;
-            } else
+            } else {
                 texture(surface, &material, paint);
+            }
         });
     }
 

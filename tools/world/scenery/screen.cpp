@@ -119,8 +119,9 @@ private:
         });
         if (group == groups_.end()) {
             groups_.push_back(pixel);
-        } else
+        } else {
             group->add(pixel);
+        }
     }
 
     /// Over all the passers-by, the pixels that a group rightly covers.

@@ -312,9 +312,10 @@ private:
                 if (part.shape.box.low.z >= ceiling) continue;
                 if (part.shape.role == Role::Carve) {
                     hollows_.push_back(part.shape);
-                } else
+                } else {
                     (part.shape.role == Role::Paint ? stage_.paints : stage_.solids)
                         .push_back(std::move(part));
+                }
             }
         }
         for (const Vec light : thing.lights) {

@@ -292,8 +292,9 @@ void packFragments(std::vector<Tile>& tiles) {
         const auto host = std::ranges::find_if(open, [&](const Tile* each) { return agree(*each, tile); });
         if (host == open.end()) {
             open.push_back(&tile);
-        } else
+        } else {
             (*host)->absorb(std::move(tile));
+        }
     }
     dropUnused(tiles);
 }
