@@ -5,7 +5,6 @@
 #include <cstring>
 #include <memory>
 #include <numeric>
-#include <ranges>
 #include <span>
 #include <type_traits>
 
@@ -38,9 +37,33 @@ public:
         std::memcpy(this->begin() + firstCell(index), &contents, sizeof(Row));
     }
 
-    auto rows() const {
-        return std::views::iota(0, rowCount()) | std::views::transform([this](int32_t i) { return row(i); });
-    }
+    /// The rows in order, each read as a copy.
+    class RowRange {
+    public:
+        class Iterator {
+        public:
+            Iterator(const Table* over, int32_t at) : table(over), index(at) {}
+            Row operator*() const { return table->row(index); }
+            Iterator& operator++() {
+                ++index;
+                return *this;
+            }
+            bool operator!=(const Iterator& other) const { return index != other.index; }
+
+        private:
+            const Table* table;
+            int32_t index;
+        };
+
+        explicit RowRange(const Table* over) : table(over) {}
+        Iterator begin() const { return {table, 0}; }
+        Iterator end() const { return {table, table->rowCount()}; }
+
+    private:
+        const Table* table;
+    };
+
+    RowRange rows() const { return RowRange(this); }
 
 private:
     int32_t firstCell(int32_t index) const {
