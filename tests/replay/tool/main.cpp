@@ -12,6 +12,7 @@
 #include "playthrough/bot/stranded.h"
 #include "presentation/audio/sounds.h"
 #include "replay/blind/replay.h"
+#include "support/game_fixture.h"
 #include "support/headless.h"
 
 namespace {
@@ -22,6 +23,7 @@ constexpr const char* Usage = R"(usage: replay MODE
   sound      all that is heard, as raw 16-bit stereo at 44100 Hz
   voiceless  the same without the voices
   music      the music alone
+  pictures   every 600th picture, as pass-N.ppm in the working folder
 The status is 0 if the game is won.
 )";
 
@@ -60,6 +62,13 @@ void listen() {
                     std::ssize(std::as_bytes(std::span(samples))));
 }
 
+/// Twenty seconds of play apart.
+void photograph() {
+    constexpr int64_t PassesApart = 600;
+    static int64_t passes = 0;
+    if (passes++ % PassesApart == 0) saveScreenshot("pass-" + std::to_string(passes - 1) + ".ppm");
+}
+
 struct Mode {
     void (*afterPass)();
     bool* switchedOff = nullptr;
@@ -72,6 +81,7 @@ const std::map<std::string_view, Mode> Modes{
     {"sound", {listen}},
     {"voiceless", {listen, &Sounds::voicesOn}},
     {"music", {listen, &Sounds::soundOn}},
+    {"pictures", {.afterPass = photograph, .hasAudio = false}},
 };
 
 }  // namespace
