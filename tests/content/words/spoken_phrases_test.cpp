@@ -1,6 +1,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -89,13 +90,17 @@ TEST_P(SpokenPhrases, UseOnlyCharactersThatHaveAGlyphOfTheirOwn) {
 
     // The blank comes first, so that a character which draws nothing counts as its double.
     characters.insert(u' ');
-    std::set<JImage::Raster> pictures;
+    // Kept as bytes: the big-endian compiler's library orders vectors of wider numbers by too few of their
+    // bytes, and would find pictures alike that differ only lower down.
+    std::set<std::string> pictures;
     for (const char16_t character : characters) {
         constexpr int32_t Size = 16;
         JImage cell(Size, Size, JImage::WithAlpha);
         JGraphics graphics = cell.getGraphics();
         BitmapFont::drawGlyph(character, 4, 4, graphics);
-        EXPECT_TRUE(pictures.emplace(cell.pixels, cell.pixels + Size * Size).second) << "code " << +character;
+        const auto* bytes = reinterpret_cast<const char*>(cell.pixels);
+        EXPECT_TRUE(pictures.emplace(bytes, Size * Size * sizeof *cell.pixels).second)
+            << "code " << +character;
     }
 }
 
