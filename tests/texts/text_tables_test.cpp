@@ -132,10 +132,13 @@ std::vector<const JArr<jstring>*> everyLanguagesPhrases() {
             &FrenchTexts::phrases,  &GermanTexts::phrases,  &PolishTexts::phrases};
 }
 
-// A table left half in another language, as German once was in Spanish, shows here.
+// A table that was left half in another language shows here.
 TYPED_TEST(TextTableTest, OnlyTheSilentPhrasesAreTheSameAsInAnotherLanguage) {
-    for (const JArr<jstring>* other : everyLanguagesPhrases()) {
+    const std::vector<const JArr<jstring>*> languages = everyLanguagesPhrases();
+    for (size_t language = 0; language < languages.size(); ++language) {
+        const JArr<jstring>* other = languages[language];
         if (other == &TypeParam::phrases) continue;
+        SCOPED_TRACE("language " + std::to_string(language));
         std::vector<int> same;
         for (int number = 0; number < TypeParam::phrases.length; ++number) {
             if (TypeParam::phrases[number] == (*other)[number]) same.push_back(number);
