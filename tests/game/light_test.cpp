@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/cast/cast.h"
 #include "game/on_empty_stage.h"
 #include "game/world/map_grid.h"
 #include "presentation/overlays/developer_panel.h"
@@ -50,6 +51,37 @@ TEST_F(Light, TheLampHasAHaloByNightButNotInTheCell) {
     EXPECT_TRUE(hasHaloAt(Choir));
     MapGrid::setVariantScreen62(CellState::ByNight);
     EXPECT_FALSE(hasHaloAt({West, 169, 23, 2}));
+}
+
+TEST_F(Light, TheNoviceWarnsOnceOfLowOilAndGivesUpAnEmptyLampAtOnceEvenInTheLight) {
+    const auto noviceTurn = [] {
+        Game::select(novice());
+        think(novice());
+    };
+    put(Who::Novice, {East, 131, 71, 2});
+    visit({West, 133, 71, 2});
+    ASSERT_TRUE(Game::screenLit);
+    novice().carried = Item::Lamp;
+    Clock::lampLit = true;
+
+    Clock::lampState = LampState::Low;
+    noviceTurn();
+    EXPECT_EQ(phraseOnShow(), Phrase::LampIsLow);
+    closePanel();
+    noviceTurn();
+    EXPECT_EQ(phraseOnShow(), Phrase::None) << "he says it once";
+    EXPECT_TRUE(novice().carried.has(Item::Lamp));
+
+    Dialogue::say(Phrase::Pulpit);
+    Clock::lampState = LampState::Out;
+    noviceTurn();
+    EXPECT_EQ(phraseOnShow(), Phrase::LampIsOut) << "he breaks in on whoever is speaking";
+    EXPECT_FALSE(novice().carried.has(Item::Lamp));
+    EXPECT_FALSE(Clock::lampLit);
+    EXPECT_EQ(Clock::darkCountdown, 512);
+    closePanel();
+    noviceTurn();
+    EXPECT_EQ(phraseOnShow(), Phrase::None);
 }
 
 TEST_F(Light, AFadeRunsOneFramePastItsEndAndStaysUntilItIsStopped) {

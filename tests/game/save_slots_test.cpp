@@ -1,17 +1,27 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
+#include "game/cast/abbot.h"
+#include "game/cast/blind_monk.h"
 #include "game/cast/friar.h"
+#include "game/cast/librarian.h"
+#include "game/cast/novice.h"
 #include "game/frame/new_game.h"
 #include "game/on_empty_stage.h"
 #include "game/story/progress.h"
 #include "game/world/camera.h"
 #include "game/world/doors.h"
+#include "game/world/fields.h"
 #include "game/world/map_grid.h"
 #include "game/world/objects.h"
 #include "game/world/save_slots.h"
+#include "presentation/overlays/clues.h"
+#include "presentation/screens/explored_map.h"
 #include "presentation/screens/pause_menu.h"
 
 namespace {
@@ -37,6 +47,51 @@ int32_t intAt(const Bytes& image, int32_t offset) {
 
 void setInt(Bytes& image, int32_t offset, int32_t value) {
     for (int32_t i = 0; i < 4; ++i) image[offset + i] = static_cast<signed char>(value >> (24 - 8 * i));
+}
+
+/// A field of the game, and the bytes of a slot that hold it: none when it is not saved, two when it is
+/// saved twice.
+struct Spot {
+    std::string name;
+    std::vector<int32_t> offsets;
+    int32_t width = 4;
+    std::function<int32_t()> change;  ///< Flips every bit that a slot holds of it; gives the new value.
+};
+
+template <typename Field>
+Spot spot(std::string name, std::vector<int32_t> offsets, Field& field) {
+    constexpr bool IsBool = std::is_same_v<Field, bool>;
+    constexpr int32_t Flip = IsBool ? 1 : IsNarrowField<Field> ? 0xFF : -1;
+    return {std::move(name), std::move(offsets), IsNarrowField<Field> ? 1 : 4, [&field] {
+                storeField(field, fieldValue(field) ^ Flip);
+                return fieldValue(field);
+            }};
+}
+
+/// The fields of an entity record, at the offsets of the record.
+std::vector<Spot> recordSpots(const std::string& whose, int32_t at, Entity& e) {
+    const auto in = [&](const char* key, int32_t offset, auto& field) {
+        return spot(whose + " " + key, offset < 0 ? std::vector<int32_t>{} : std::vector{at + offset}, field);
+    };
+    constexpr int32_t Unsaved = -1;
+    // clang-format off
+    return {
+        in("n", 0, e.orientation), in("o", 4, e.x), in("p", 8, e.y), in("q", 12, e.height),
+        in("I", 16, e.spriteRow), in("r", 20, e.state), in("s", 24, e.phase), in("t", 28, e.goingDown),
+        in("u", 29, e.onSlope), in("v", 30, e.turnedOnSlope), in("w", 31, e.mirrored),
+        in("x", 32, e.spriteOffsetX), in("y", 36, e.spriteOffsetY), in("z", 40, e.occupancy),
+        in("B", 44, e.mayTakeHeld), in("C", 45, e.carried), in("D", 49, e.wanted),
+        in("E", 53, e.pickupCountdown), in("F", 57, e.doorMask), in("H", 61, e.reserved),
+        in("O", 65, e.extraDoorMask), in("P", 69, e.destination), in("Q", 73, e.savedDestination),
+        in("R", 77, e.reached), in("T", 81, e.present), in("U", 82, e.mode), in("W", 86, e.routeWait),
+        in("X", 90, e.routePosition), in("Y", 94, e.talking), in("Z", 95, e.handled), in("aa", 96, e.held),
+        in("ab", 97, e.holder), in("ac", 98, e.permissionBit), in("ae", 102, e.open),
+        in("af", 103, e.turnsBackward), in("ag", 104, e.locked), in("ah", 105, e.turned),
+        in("A", Unsaved, e.blockedCount), in("J", Unsaved, e.commandBit), in("K", Unsaved, e.commandsEnded),
+        in("L", Unsaved, e.commandByte), in("M", Unsaved, e.commandIndex), in("ad", Unsaved, e.doorKind),
+        in("ai", Unsaved, e.waitCounter),
+    };
+    // clang-format on
 }
 
 class Slots : public OnEmptyStage {
@@ -101,6 +156,103 @@ TEST_F(Slots, FieldsLieAtTheirOffsets) {
     for (const auto& [offset, value] : ints) EXPECT_EQ(intAt(image, offset), value) << offset;
     for (const auto& [offset, value] : bytes) EXPECT_EQ(image[offset], value) << offset;
     EXPECT_TRUE(std::equal(&image[FlagsAt], &image[WorldAt], &image[FlagsAgainAt]));
+}
+
+TEST_F(Slots, EveryFieldHoldsJustItsOwnBytes) {
+    constexpr int32_t LastDoor = DoorsAt + 16 * RecordLength;
+    constexpr int32_t LastObject = ObjectsAt + 17 * RecordLength;
+    constexpr int32_t LastCharacter = CharactersAt + 16 * RecordLength;
+    constexpr int32_t Again = FlagsAgainAt - FlagsAt;
+    std::vector<Spot> spots = {
+        spot("lamp oil", {0}, Clock::lampOil),
+        spot("hour countdown", {4}, Clock::hourCountdown),
+        spot("dark countdown", {8}, Clock::darkCountdown),
+        spot("last hour handled", {12}, Clock::lastHourHandled),
+        spot("day", {16}, Clock::day),
+        spot("hour", {20}, Clock::hour),
+        spot("early days", {24}, Clock::earlyDays),
+        spot("advance requested", {25}, Clock::advanceRequested),
+        spot("lamp lit", {}, Clock::lampLit),
+        spot("lamp state", {}, Clock::lampState),
+        spot("night reminder", {}, Clock::nightReminder),
+        spot("followed", {26}, Camera::followedIndex),
+        spot("chosen", {30}, Camera::chosenIndex),
+        spot("progress", {34}, Progress::progressBits),
+        spot("flag 0", {FlagsAt, FlagsAgainAt}, Story::eventFlags[0]),
+        spot("flag 50", {FlagsAt + 50, FlagsAgainAt + 50}, Story::eventFlags[50]),
+        spot("in zone", {FlagsAt + 51, FlagsAt + 51 + Again}, Story::inZone),
+        spot("zone fired", {FlagsAt + 52, FlagsAt + 52 + Again}, Story::zoneFired),
+        spot("dwell", {FlagsAt + 53, FlagsAt + 53 + Again}, Story::dwellCounter),
+        spot("jar", {WorldAt}, MapGrid::jar),
+        spot("workshop", {WorldAt + 4}, MapGrid::workshop),
+        spot("baths", {WorldAt + 8}, MapGrid::baths),
+        spot("mirror", {WorldAt + 12}, MapGrid::mirror),
+        spot("graves", {WorldAt + 16}, MapGrid::graves),
+        spot("keep gate", {WorldAt + 20}, MapGrid::keepGate),
+        spot("postern", {WorldAt + 24}, MapGrid::postern),
+        spot("trial", {WorldAt + 28}, MapGrid::trial),
+        spot("cell at night", {WorldAt + 32}, MapGrid::cellAtNight),
+        spot("choir", {WorldAt + 36}, MapGrid::choir),
+        spot("relic hall", {}, MapGrid::relicHall),
+        spot("first cell explored", {135}, ExploredMap::visited[0]),
+        spot("last cell explored", {806}, ExploredMap::visited[671]),
+        spot("fire", {807}, Sprite::fireBurning),
+        spot("object timer", {ObjectsAt - 4}, Objects::frameCounter),
+        spot("hint x", {HintAt}, Clues::hintX),
+        spot("hint y", {HintAt + 4}, Clues::hintY),
+        spot("hint", {HintAt + 8}, Clues::hintIndex),
+        spot("controls reversed", {GameAt}, Friar::controlsReversed),
+        spot("scene control", {GameAt + 1}, Novice::sceneControl),
+        spot("screen lit", {GameAt + 2}, Game::screenLit),
+        spot("novice flag", {GameAt + 3}, Game::noviceFlag),
+        spot("camera delay", {GameAt + 4}, Game::cameraDelay),
+        spot("camera hold", {GameAt + 8}, Abbot::cameraHold),
+        spot("all gathered", {GameAt + 9}, Abbot::allGathered),
+        spot("game over", {GameAt + 10}, Game::gameOver),
+        spot("finale", {GameAt + 11}, BlindMonk::finaleCounter),
+        spot("abbot's wait", {GameAt + 15}, Abbot::waitCounter),
+        spot("friar's place", {GameAt + 19}, Abbot::friarPlaceStatus),
+        spot("warnings", {GameAt + 23}, Librarian::warnCounter),
+        spot("sprite refresh", {GameAt + 27}, Librarian::spriteRefresh),
+        spot("door access", {GameAt + 31}, Game::doorAccess),
+        spot("solved", {GameAt + 35}, Game::solved),
+        spot("obedience", {GameAt + 36}, Game::obedience),
+        spot("auto walk off", {ControlAt}, Friar::autoWalkOff),
+        spot("withheld", {ControlAt + 1}, Novice::withheld),
+        spot("player has control", {ControlAt + 2}, Friar::playerHasControl),
+        spot("keyboard control", {ControlAt + 3}, Game::keyboardControl),
+        spot("walk target", {ControlAt + 4}, Friar::walkTarget),
+        spot("phrase showing", {DialogueAt}, Dialogue::phraseShowing),
+        spot("phrase", {DialogueAt + 1}, Dialogue::currentPhrase),
+        spot("pending sequence", {}, Story::pendingSequence),
+        spot("first door n", {DoorsAt}, Doors::doors[0].orientation),
+        spot("last door ah", {LastDoor + 105}, Doors::doors[16].turned),
+        spot("first object n", {ObjectsAt}, Objects::objects[0].orientation),
+        spot("last object ah", {LastObject + 105}, Objects::objects[17].turned),
+        spot("friar n", {CharactersAt}, friar().orientation),
+        spot("hen ah", {LastCharacter + 105}, character(Who::Hen).turned),
+    };
+    std::ranges::move(recordSpots("glazier", recordOf(Who::Glazier), character(Who::Glazier)),
+                      std::back_inserter(spots));
+
+    for (const Spot& spot : spots) {
+        SCOPED_TRACE(spot.name);
+        const Bytes before = SaveSlots::slotImage();
+        const int32_t value = spot.change();
+        const Bytes after = SaveSlots::slotImage();
+        spot.change();
+        ASSERT_EQ(after.length, 6446);
+
+        std::vector<int32_t> changed, expected;
+        for (int32_t i = 0; i < after.length; ++i) {
+            if (after[i] != before[i]) changed.push_back(i);
+        }
+        for (const int32_t offset : spot.offsets) {
+            for (int32_t i = 0; i < spot.width; ++i) expected.push_back(offset + i);
+            EXPECT_EQ(spot.width == 4 ? intAt(after, offset) : after[offset], value);
+        }
+        EXPECT_EQ(changed, expected);
+    }
 }
 
 TEST_F(Slots, EveryHourOfTheWeekLoadsAndSavesToTheSameBytes) {

@@ -120,13 +120,31 @@ TYPED_TEST(TextTableTest, TheRiddleOfTheMirrorStillLeadsToItsKeys) {
     EXPECT_THAT(spoken(127), testing::ContainsRegex(" Q .* R\\."));
 }
 
-TYPED_TEST(TextTableTest, OnlyTheSilentPhrasesAreLeftAsInEnglish) {
-    if (std::is_same_v<TypeParam, EnglishTexts>) return;
-    std::vector<int> same;
-    for (int number = 0; number < TypeParam::phrases.length; ++number) {
-        if (TypeParam::phrases[number] == EnglishTexts::phrases[number]) same.push_back(number);
+/// Every table, in the order of the game's language index.
+std::vector<const JArr<jstring>*> everyLanguagesPhrases() {
+    SpanishTexts::classInit();
+    EnglishTexts::classInit();
+    ItalianTexts::classInit();
+    FrenchTexts::classInit();
+    GermanTexts::classInit();
+    PolishTexts::classInit();
+    return {&SpanishTexts::phrases, &EnglishTexts::phrases, &ItalianTexts::phrases,
+            &FrenchTexts::phrases,  &GermanTexts::phrases,  &PolishTexts::phrases};
+}
+
+// A table that was left half in another language shows here.
+TYPED_TEST(TextTableTest, OnlyTheSilentPhrasesAreTheSameAsInAnotherLanguage) {
+    const std::vector<const JArr<jstring>*> languages = everyLanguagesPhrases();
+    for (size_t language = 0; language < languages.size(); ++language) {
+        const JArr<jstring>* other = languages[language];
+        if (other == &TypeParam::phrases) continue;
+        SCOPED_TRACE("language " + std::to_string(language));
+        std::vector<int> same;
+        for (int number = 0; number < TypeParam::phrases.length; ++number) {
+            if (TypeParam::phrases[number] == (*other)[number]) same.push_back(number);
+        }
+        EXPECT_THAT(same, testing::ElementsAre(0, 92));
     }
-    EXPECT_THAT(same, testing::ElementsAre(0, 92));
 }
 
 template <typename Texts>
