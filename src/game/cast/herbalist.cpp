@@ -201,7 +201,7 @@ void bringNewsOfTheBook(Entity& self) {
     case SeekingTheFriar:
         self.destination = Destination::ToFriar;
         if (!Game::playerInSight()) return;
-        Dialogue::say(Phrase::StrangeBookInInfirmary);
+        Dialogue::say(Phrase::StrangeBookInWorkshop);
         self.state = TellingOfTheBook;
         return;
     case TellingOfTheBook:

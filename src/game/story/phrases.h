@@ -112,7 +112,7 @@ enum class Phrase : int32_t {
     NeedForACompass = 108,
     ComeAndSee = 109,
     TheRaid = 110,
-    StrangeBookInInfirmary = 111,
+    StrangeBookInWorkshop = 111,
     ADarkPast = 112,
     TheArrest = 113,
     OrderingTheCompass = 114,
