@@ -255,11 +255,16 @@ TEST_F(Following, TheNoviceCatchesUpFromAfar) {
 }
 
 TEST_F(Following, TheNoviceGivesWayInAPassage) {
-    map->wall(0, X - 8, Y - 2, X + 3, Y - 2);
-    map->wall(0, X - 8, Y + 1, X + 3, Y + 1);
-    standTogether({East, X - 4, Y, 0}, {West, X - 2, Y, 0});
-    hold(Key::Up, 100);
-    EXPECT_GT(friar().x, X + 3);
+    for (const bool classic : {true, false}) {
+        Game::keyboardControl = classic;
+        map.emplace();
+        map->wall(0, X - 8, Y - 2, X + 3, Y - 2);
+        map->wall(0, X - 8, Y + 1, X + 3, Y + 1);
+        standTogether({East, X - 4, Y, 0}, {West, X - 2, Y, 0});
+        // Under camera 1, east is down the screen.
+        hold(classic ? Key::Up : Key::Down, 100);
+        EXPECT_GT(friar().x, X + 3) << classic;
+    }
 }
 
 TEST_F(Following, TheNoviceClearsAPassageThatASceneNeeds) {
@@ -279,14 +284,19 @@ TEST_F(Following, TheNoviceLeavesACellThatASceneNeeds) {
     EXPECT_TRUE(walkerArrives(200));
 }
 
-TEST_F(Following, DownSendsTheNoviceTheWayThatTheFriarFaces) {
-    for (const Orientation facing : {East, North, West, South}) {
-        const Position start = ahead(facing, 2, 0);
-        standTogether({facing, X, Y, 0}, {facing, start.x, start.y, 0});
-        press(Key::Down);
-        EXPECT_TRUE(runUntil([&] { return novice().position() == ahead(facing, 6, 0); }, 30)) << facing;
-        release(Key::Down);
-        EXPECT_EQ(friar().position(), ahead(facing, 0, 0));
+TEST_F(Following, DownOrSpaceSendsTheNoviceTheWayThatTheFriarFaces) {
+    for (const bool classic : {true, false}) {
+        Game::keyboardControl = classic;
+        const Key::Code key = classic ? Key::Down : Key::Space;
+        for (const Orientation facing : {East, North, West, South}) {
+            const Position start = ahead(facing, 2, 0);
+            standTogether({facing, X, Y, 0}, {facing, start.x, start.y, 0});
+            press(key);
+            EXPECT_TRUE(runUntil([&] { return novice().position() == ahead(facing, 6, 0); }, 30))
+                << facing << classic;
+            release(key);
+            EXPECT_EQ(friar().position(), ahead(facing, 0, 0));
+        }
     }
 }
 
