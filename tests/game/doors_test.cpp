@@ -58,6 +58,20 @@ TEST_F(Doorways, ADoorThatCannotShutOnTheFriarStopsHimInstead) {
     EXPECT_FALSE(cellarersDoor().open) << "though the cellarer, who may pass, is near";
 }
 
+TEST_F(Doorways, EveryStepTestsTheSwingOnTheGroundAroundTheFriar) {
+    // The abbot's door, the first to be updated, hangs at (97, 55): open, its leaf points east. The friar has
+    // no key to it, so it shuts before him, unless someone stands where the leaf would go.
+    Entity& abbotsDoor = Doors::door(Door::AbbotsCell);
+    abbotsDoor.open = true;
+    abbotsDoor.orientation = East;
+    put(Who::Novice, {East, 98, 54, 2});
+    visit({West, 99, 57, 2});
+    for (int32_t step = 0; step < 4; ++step) {
+        steps();
+        ASSERT_TRUE(abbotsDoor.open) << step;
+    }
+}
+
 TEST_F(Doorways, TheHourCanDenyAPassButNotTheAltarsSecret) {
     visit({North, 103, 66, 2});
     update();

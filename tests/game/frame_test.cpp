@@ -72,8 +72,11 @@ TEST_F(Frames, EveryScoreScreenWaitsForSpace) {
         Game::gameOver = true;
         steps(20);
         ASSERT_TRUE(Game::endScreenShown) << game;
-        tap(Key::Space);
+        press(Key::Space);
+        frames();
         EXPECT_FALSE(Game::endScreenShown);
+        EXPECT_FALSE(ScreenFade::isFading()) << "the fade that ended it is over";
+        release(Key::Space);
         ASSERT_TRUE(runUntil([] { return !SpiralWipe::running && !Game::gameOver; }));
     }
 }

@@ -28,6 +28,17 @@ protected:
         return {X + step.dx * distance, Y + step.dy * distance, height};
     }
 
+    /// Holds the left button down on the side of the friar that lies in that direction, or lets it go.
+    static void mouseTowards(Orientation direction, bool down) {
+        // The quadrants of the view round him, numbered as the directions that they stand for.
+        const int32_t quadrant = quartersBetween(Game::cameraOrientation, direction);
+        const bool right = quadrant == East || quadrant == North;
+        const bool above = quadrant == North || quadrant == West;
+        const Sprite& sprite = Game::spriteOf(friar());
+        dispatchMouseButton(sprite.x * 4 + 12 + (right ? 20 : -20), sprite.y + (above ? -10 : 10), false,
+                            down);
+    }
+
     static void click(int32_t dx, int32_t dy, bool rightButton, int32_t count) {
         const Sprite& sprite = Game::spriteOf(friar());
         const int32_t x = sprite.x * 4 + 12 + dx;
@@ -80,15 +91,29 @@ TEST_F(Walking, SlidesRoundACornerOnlyWithExtras) {
         bool extras;
         int32_t finalY;
     };
-    for (const Case& test : {Case{Y, true, Y - 1}, Case{Y - 1, true, Y + 1}, Case{Y, false, Y}}) {
-        map.emplace();
-        map->wall(0, X + 2, test.blockedY, X + 2, test.blockedY);
-        PauseMenu::showExtras = test.extras;
-        standAt({East, X, Y, 0});
-        hold(Key::Up, 30);
-        EXPECT_EQ(friar().y, test.finalY);
-        EXPECT_EQ(friar().x > X + 2, test.extras);
-        EXPECT_EQ(friar().orientation, East);
+    enum class Control { Classic, Directional, Mouse };
+    for (const Control control : {Control::Classic, Control::Directional, Control::Mouse}) {
+        for (const Case& test : {Case{Y, true, Y - 1}, Case{Y - 1, true, Y + 1}, Case{Y, false, Y}}) {
+            SCOPED_TRACE(testing::Message()
+                         << "control " << static_cast<int>(control) << ", wall at y " << test.blockedY);
+            Game::keyboardControl = control == Control::Classic;
+            map.emplace();
+            map->wall(0, X + 2, test.blockedY, X + 2, test.blockedY);
+            PauseMenu::showExtras = test.extras;
+            standAt({East, X, Y, 0});
+            if (control == Control::Mouse) {
+                mouseTowards(East, true);
+                steps(30);
+                mouseTowards(East, false);
+                settle();
+            } else {
+                // Under camera 1, east is down the screen.
+                hold(control == Control::Classic ? Key::Up : Key::Down, 30);
+            }
+            EXPECT_EQ(friar().y, test.finalY);
+            EXPECT_EQ(friar().x > X + 2, test.extras);
+            EXPECT_EQ(friar().orientation, East);
+        }
     }
 }
 
@@ -130,30 +155,34 @@ TEST_F(Walking, LeftButtonWalksAndRightButtonOnlyTurns) {
 }
 
 TEST_F(Walking, TheFriarClimbsAndDescendsFlightsInEveryDirectionAndMode) {
-    for (const bool classic : {true, false}) {
+    enum class Control { Classic, Directional, Mouse };
+    for (const Control control : {Control::Classic, Control::Directional, Control::Mouse}) {
         for (const Orientation up : {East, North, West, South}) {
-            SCOPED_TRACE(testing::Message() << "up " << up << (classic ? " classic" : " directional"));
-            Game::keyboardControl = classic;
+            SCOPED_TRACE(testing::Message() << "up " << up << ", control " << static_cast<int>(control));
+            Game::keyboardControl = control == Control::Classic;
             map.emplace();
             buildFlight(up);
             const auto walkUntilHeight = [&](int32_t height) {
-                const Key::Code key = classic ? Key::Up : Key::W;
-                press(key);
+                const Key::Code key = control == Control::Classic ? Key::Up : Key::W;
+                const Orientation facing = friar().orientation;
+                control == Control::Mouse ? mouseTowards(facing, true) : press(key);
                 EXPECT_TRUE(runUntil([&] { return friar().height == height; }, 60));
-                release(key);
+                control == Control::Mouse ? mouseTowards(facing, false) : release(key);
                 settle();
                 EXPECT_FALSE(friar().onSlope);
             };
             // His position is the south-east one of the four cells under him.
             const int32_t lead = up == East || up == South ? 0 : -1;
+            // He sees that the button is up on his next tick, which still takes him a step.
+            const int32_t beyond = control == Control::Mouse ? 1 : 0;
 
             standAt({up, X, Y, 0});
             walkUntilHeight(4);
-            EXPECT_EQ(friar().position(), ahead(up, 7 + lead, 4));
+            EXPECT_EQ(friar().position(), ahead(up, 7 + lead + beyond, 4));
 
             friar().orientation = turned(up, HalfTurn);
             walkUntilHeight(0);
-            EXPECT_EQ(friar().position(), ahead(up, 2 + lead, 0));
+            EXPECT_EQ(friar().position(), ahead(up, 2 + lead - beyond, 0));
         }
     }
 }
@@ -226,11 +255,16 @@ TEST_F(Following, TheNoviceCatchesUpFromAfar) {
 }
 
 TEST_F(Following, TheNoviceGivesWayInAPassage) {
-    map->wall(0, X - 8, Y - 2, X + 3, Y - 2);
-    map->wall(0, X - 8, Y + 1, X + 3, Y + 1);
-    standTogether({East, X - 4, Y, 0}, {West, X - 2, Y, 0});
-    hold(Key::Up, 100);
-    EXPECT_GT(friar().x, X + 3);
+    for (const bool classic : {true, false}) {
+        Game::keyboardControl = classic;
+        map.emplace();
+        map->wall(0, X - 8, Y - 2, X + 3, Y - 2);
+        map->wall(0, X - 8, Y + 1, X + 3, Y + 1);
+        standTogether({East, X - 4, Y, 0}, {West, X - 2, Y, 0});
+        // Under camera 1, east is down the screen.
+        hold(classic ? Key::Up : Key::Down, 100);
+        EXPECT_GT(friar().x, X + 3) << classic;
+    }
 }
 
 TEST_F(Following, TheNoviceClearsAPassageThatASceneNeeds) {
@@ -250,14 +284,19 @@ TEST_F(Following, TheNoviceLeavesACellThatASceneNeeds) {
     EXPECT_TRUE(walkerArrives(200));
 }
 
-TEST_F(Following, DownSendsTheNoviceTheWayThatTheFriarFaces) {
-    for (const Orientation facing : {East, North, West, South}) {
-        const Position start = ahead(facing, 2, 0);
-        standTogether({facing, X, Y, 0}, {facing, start.x, start.y, 0});
-        press(Key::Down);
-        EXPECT_TRUE(runUntil([&] { return novice().position() == ahead(facing, 6, 0); }, 30)) << facing;
-        release(Key::Down);
-        EXPECT_EQ(friar().position(), ahead(facing, 0, 0));
+TEST_F(Following, DownOrSpaceSendsTheNoviceTheWayThatTheFriarFaces) {
+    for (const bool classic : {true, false}) {
+        Game::keyboardControl = classic;
+        const Key::Code key = classic ? Key::Down : Key::Space;
+        for (const Orientation facing : {East, North, West, South}) {
+            const Position start = ahead(facing, 2, 0);
+            standTogether({facing, X, Y, 0}, {facing, start.x, start.y, 0});
+            press(key);
+            EXPECT_TRUE(runUntil([&] { return novice().position() == ahead(facing, 6, 0); }, 30))
+                << facing << classic;
+            release(key);
+            EXPECT_EQ(friar().position(), ahead(facing, 0, 0));
+        }
     }
 }
 
