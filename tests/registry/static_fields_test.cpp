@@ -89,7 +89,7 @@ TEST_F(Registry, ReferencesAreTheGamesOwnObjects) {
     EXPECT_EQ(Friar::places.row(0).x, 99);
 }
 
-TEST_F(Registry, TheStoryNamesPhrasesAndFlagsThroughTheirKeys) {
+TEST_F(Registry, TheStoryNamesPhrasesFlagsAndFacesThroughTheirKeys) {
     startPlaying();
     // The second phrase shown is number 4, and the last is 163.
     ASSERT_TRUE(store("j", "d", 21) && store("j", "bO", 23) && store("g", "I", 50));
@@ -99,6 +99,11 @@ TEST_F(Registry, TheStoryNamesPhrasesAndFlagsThroughTheirKeys) {
     EXPECT_EQ(Dialogue::currentPhrase, 23);
     Story::setEventFlag(Flag::NoticedMapMaterials);
     EXPECT_TRUE(Story::eventFlags[50]);
+
+    // The faces follow the phrases: the second is the one that the novice's marker shows.
+    ASSERT_TRUE(store("j", "bW", 13));
+    Dialogue::forceSay(Phrase::ToChurch);
+    EXPECT_EQ(Dialogue::speaker, 13);
 }
 
 TEST_F(Registry, OtherKeysNameNothing) {

@@ -1,0 +1,238 @@
+// Plays its way to every screen and overlay in one language, and writes what the window shows as PNG files,
+// to be looked at.
+
+#include <png.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "game/cast/abbot.h"
+#include "game/cast/friar.h"
+#include "game/cast/novice.h"
+#include "game/frame/keyboard.h"
+#include "game/story/dialogue.h"
+#include "game/world/camera.h"
+#include "native/frame_loop.h"
+#include "presentation/audio/music_manager.h"
+#include "presentation/overlays/clues.h"
+#include "presentation/overlays/developer_panel.h"
+#include "presentation/overlays/halos.h"
+#include "presentation/screens/explored_map.h"
+#include "presentation/screens/intro.h"
+#include "presentation/screens/parchment.h"
+#include "presentation/screens/pause_menu.h"
+#include "presentation/screens/picture_show.h"
+#include "presentation/screens/spiral_wipe.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+constexpr const char* Usage = "usage: snapshots LANGUAGE FOLDER\n";
+
+class Photographer : public InGame {
+public:
+    Photographer(std::string language, std::filesystem::path into)
+        : language_(std::move(language)), folder_(std::move(into)) {}
+
+    void TestBody() override {}
+
+    void takeAll() {
+        intro();
+        parchment();
+        play();
+        menu();
+        screens();
+    }
+
+private:
+    void snap(const std::string& name) const {
+        std::vector<uint8_t> rgb;
+        for (int32_t i = 0; i < screenImage->width * screenImage->height; ++i) {
+            for (const int32_t shift : {16, 8, 0})
+                rgb.push_back(static_cast<uint8_t>(screenImage->pixels[i] >> shift));
+        }
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = static_cast<png_uint_32>(screenImage->width);
+        image.height = static_cast<png_uint_32>(screenImage->height);
+        image.format = PNG_FORMAT_RGB;
+        const std::string path = (folder_ / (language_ + "-" + name + ".png")).string();
+        if (png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) == 0) {
+            std::cerr << path << ": " << image.message << '\n';
+        }
+    }
+
+    /// Runs frames until `done` holds, at most `limit` of them.
+    static void until(const std::function<bool()>& done, int32_t limit = 5000) {
+        for (int32_t i = 0; i < limit && !done(); ++i) frames();
+    }
+
+    /// Takes that line of the menu's list on show.
+    static void choose(int32_t line) {
+        if (!Game::menuOpen) tap(Key::Escape);
+        for (int32_t tries = 0; tries < PauseMenu::currentList->length && PauseMenu::cursor != line;
+             ++tries) {
+            press(Key::Down);
+            frames();
+            release(Key::Down);
+        }
+        tap(Key::Enter);
+        frames();
+    }
+
+    std::vector<std::string> arguments() const { return {language_}; }
+
+    void intro() {
+        start(arguments());
+        for (int32_t slide = 0; slide < Intro::SlideCount; ++slide) {
+            until([slide] { return Intro::slideIndex == slide && Intro::state == Intro::Holding; });
+            frames();
+            snap("intro-" + std::to_string(slide));
+            if (slide > 0) tap(Key::Space);
+        }
+        tap(Key::Space);
+        frames(30);
+        snap("intro-closing");
+        until([] { return !Intro::running; });
+    }
+
+    void parchment() {
+        press(Key::Ctrl);
+        frames(400);
+        release(Key::Ctrl);
+        snap("parchment-writing");
+        press(Key::Ctrl);
+        until([] { return Parchment::parchmentState == Parchment::TurningPage; }, 100000);
+        release(Key::Ctrl);
+        frames(60);
+        snap("parchment-turning");
+        quit();
+    }
+
+    static void visit(const Place& place, int32_t day, Hour hour) {
+        setHour(day, hour);
+        put(Who::Friar, place);
+        Game::followScreen();
+        Game::invalidateView();
+    }
+
+    void play() {
+        startPlaying(arguments());
+        frames(20);
+        snap("play-gate");
+
+        clearStage();
+        Dialogue::phraseShowing = Dialogue::phraseListActive = false;
+        Friar::giveControlToPlayer();
+        visit({North, 137, 203, 0}, 2, Hour::Terce);
+        frames(40);
+        snap("weather-rain");
+        visit({North, 137, 203, 0}, 3, Hour::Prime);
+        frames(40);
+        snap("weather-snow-fog");
+        visit({North, 169, 36, 2}, 1, Hour::Compline);
+        frames(40);
+        snap("halos-compline");
+        Friar::takeControlFromPlayer();
+        frames(40);
+        snap("view-frame-bars");
+        Friar::giveControlToPlayer();
+        frames(40);
+
+        DeveloperPanel::panelOn = true;
+        visit({North, 137, 203, 0}, 1, Hour::Sext);
+        frames(10);
+        snap("developer-panel");
+        DeveloperPanel::panelOn = false;
+
+        Clues::showClueAnimation(Clues::TheWell, 100);
+        frames(30);
+        snap("clue-corner");
+        Clues::showClueAnimation(Clues::BurningKeep, 100);
+        frames(30);
+        snap("clue-full");
+        Clues::resetClueAnimation();
+
+        character(Who::Abbot).state = Abbot::Asleep;
+        character(Who::Abbot).reached = character(Who::Abbot).destination;
+        // The camera is about to turn to someone elsewhere.
+        Camera::chosenIndex = Camera::followedIndex == Who::Friar ? Who::Abbot : Who::Friar;
+        frames();
+        snap("icons");
+        character(Who::Abbot).state = 0;
+        Camera::chosenIndex = Who::Friar;
+
+        Sprite::startFire();
+        visit({North, 169, 36, 2}, 6, Hour::Sext);
+        frames(60);
+        snap("weather-fire");
+        Sprite::fireBurning = false;
+        visit({North, 137, 203, 0}, 1, Hour::Sext);
+        frames(10);
+
+        SpiralWipe::startWhiteSpiralWipe();
+        until([] { return SpiralWipe::sideCount >= 60; });
+        snap("spiral-wipe");
+        until([] { return !SpiralWipe::running; });
+        frames(4);
+    }
+
+    void menu() {
+        tap(Key::Escape);
+        frames(2);
+        snap("menu");
+        choose(PauseMenu::Save);
+        snap("menu-save-empty");
+        choose(2);
+        setHour(4, Hour::Vespers);
+        choose(PauseMenu::Save);
+        choose(5);
+        choose(PauseMenu::Load);
+        snap("menu-load");
+        tap(Key::Escape);
+        frames(4);
+    }
+
+    void screens() {
+        novice().carried.add(Item::MapMaterials);
+        for (int32_t cell = 0; cell < ExploredMap::visited.length; cell += 3)
+            ExploredMap::visited[cell] = true;
+        tap(Key::Enter);
+        frames(4);
+        snap("map-ground-floor");
+        tap(Key::Enter);
+        frames(4);
+
+        Game::gameOver = true;
+        until([] { return Game::endScreenShown; });
+        frames(4);
+        snap("score");
+        quit();
+
+        startPlaying(arguments());
+        Game::music->loadTracks();
+        Game::pictureShowRunning = true;
+        until([] { return PictureShow::state == PictureShow::Showing; });
+        frames(4);
+        snap("picture-show");
+        quit();
+    }
+
+    std::string language_;
+    std::filesystem::path folder_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << Usage;
+        return EXIT_FAILURE;
+    }
+    std::filesystem::create_directories(argv[2]);
+    Photographer photographer(argv[1], argv[2]);
+    photographer.takeAll();
+    return EXIT_SUCCESS;
+}
