@@ -65,6 +65,10 @@ protected:
             quietest = std::min(quietest, loudnessOf(excerpt(heard, frame, Near)));
         }
         EXPECT_GT(quietest, loudnessOf(heard) - deepestDip) << "a gap";
+
+        // The player goes back to the start at once: after the seam comes the opening, sample for sample.
+        EXPECT_TRUE(std::ranges::equal(excerpt(heard, seam, Overrun), excerpt(heard, 0, Overrun)))
+            << "frames lost or added at the seam";
     }
 
     int32_t seam = 0;
