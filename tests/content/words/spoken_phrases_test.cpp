@@ -89,13 +89,17 @@ TEST_P(SpokenPhrases, UseOnlyCharactersThatHaveAGlyphOfTheirOwn) {
 
     // The blank comes first, so that a character which draws nothing counts as its double.
     characters.insert(u' ');
-    std::set<JImage::Raster> pictures;
+    // Kept as bytes: for PowerPC the standard library orders vectors of unsigned words by their first
+    // quarter only, so that most glyphs would pass for doubles of the blank.
+    std::set<std::string> pictures;
     for (const char16_t character : characters) {
         constexpr int32_t Size = 16;
         JImage cell(Size, Size, JImage::WithAlpha);
         JGraphics graphics = cell.getGraphics();
         BitmapFont::drawGlyph(character, 4, 4, graphics);
-        EXPECT_TRUE(pictures.emplace(cell.pixels, cell.pixels + Size * Size).second) << "code " << +character;
+        const auto* bytes = reinterpret_cast<const char*>(cell.pixels);
+        EXPECT_TRUE(pictures.emplace(bytes, bytes + sizeof *cell.pixels * Size * Size).second)
+            << "code " << +character;
     }
 }
 
