@@ -231,4 +231,17 @@ TEST_F(Audio, TracksAndClipsComeAndGoWhileTheDeviceMixes) {
     EXPECT_TRUE(nothingIsHeard());
 }
 
+// Here too: the device's thread ends the track while the game asks after it.
+TEST_F(Audio, ATrackThatEndsWhileTheDeviceMixesIsSeenToEnd) {
+    provide(stereoBytes.substr(0, endOfHeaders(stereoBytes)));
+    const auto track = Music::load(u"/other.ogg");
+    track->play(1);
+    std::jthread device([] { pullAudio(64); });
+    for (int32_t looks = 0; looks < 1'000'000 && track->isPlaying(); ++looks) {
+        std::this_thread::yield();
+    }
+    device.join();
+    EXPECT_FALSE(track->isPlaying());
+}
+
 }  // namespace
