@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "tools/scenery/small_world.h"
+#include "world/scenery/preview.h"
 
 namespace world {
 namespace {
@@ -115,6 +116,34 @@ TEST(Scenery, OtherRoomsAreDuskButForTheLightAtTheirDoors) {
     EXPECT_TRUE(isOfRamp(picture.at(160, 108), "granite"));
     EXPECT_TRUE(isOfRamp(picture.at(240, 148), "granite")) << "just beyond the door";
     EXPECT_TRUE(isOfRamp(picture.at(272, 164), "dusk"));
+}
+
+TEST(Scenery, TheNightSheetIsAsDarkAsTheGameInTheOssuaryAndUpstairs) {
+    // The same plain floor under three views: the church's choir, the ossuary, and its stair on the middle
+    // storey.
+    const SmallWorld small(
+        "material slab plain granite.4\nscreen 34\nground slab -30:50 -30:50 0\n"
+        "screen 40\nground slab -30:50 -30:50 0\nstorey 1\nground slab 80:120 0:60 11\n");
+    SheetStyle style;
+    style.zoom = style.columns = 1;
+    const auto middleOf = [&](const std::string& name, bool night) {
+        style.night = night;
+        return contactSheet({small.screen(name)}, palette(), style).at(ViewWidth / 2, ViewHeight * 2 / 3);
+    };
+    const tools::Rgba day = middleOf("34", false);
+    ASSERT_EQ(middleOf("40", false), day);
+    ASSERT_EQ(middleOf("127", false), day);
+    // By night the game multiplies red, green and blue by 0.3, 0.3 and 0.6; in the ossuary by half that, and
+    // on the middle storey by 0.8 more.
+    const auto expectTinted = [&](const std::string& name, double factor) {
+        const tools::Rgba night = middleOf(name, true);
+        EXPECT_NEAR(night.red, day.red * 0.3 * factor, 1) << name;
+        EXPECT_NEAR(night.green, day.green * 0.3 * factor, 1) << name;
+        EXPECT_NEAR(night.blue, day.blue * 0.6 * factor, 1) << name;
+    };
+    expectTinted("34", 1);
+    expectTinted("40", 0.5);
+    expectTinted("127", 0.5 * 0.8);
 }
 
 TEST(Monastery, SharingTilesSpoilsLittleAndHidesNobodyDifferently) {
