@@ -3,6 +3,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -11,9 +12,12 @@
 #include "game/cast/abbot.h"
 #include "game/cast/friar.h"
 #include "game/cast/novice.h"
+#include "game/engine/characters.h"
 #include "game/frame/keyboard.h"
 #include "game/story/dialogue.h"
+#include "game/story/phrases.h"
 #include "game/world/camera.h"
+#include "game/world/doors.h"
 #include "native/frame_loop.h"
 #include "presentation/audio/music_manager.h"
 #include "presentation/overlays/clues.h"
@@ -114,6 +118,7 @@ private:
     static void visit(const Place& place, int32_t day, Hour hour) {
         setHour(day, hour);
         put(Who::Friar, place);
+        Camera::switchNow();
         Game::followScreen();
         Game::invalidateView();
     }
@@ -122,6 +127,7 @@ private:
         startPlaying(arguments());
         frames(20);
         snap("play-gate");
+        dialogue();
 
         clearStage();
         Dialogue::phraseShowing = Dialogue::phraseListActive = false;
@@ -162,6 +168,8 @@ private:
         frames();
         snap("icons");
         character(Who::Abbot).state = 0;
+        // At sext, an abbot who has come to his place at table would keep the camera.
+        character(Who::Abbot).reached = 0;
         Camera::chosenIndex = Who::Friar;
 
         Sprite::startFire();
@@ -172,11 +180,47 @@ private:
         visit({North, 137, 203, 0}, 1, Hour::Sext);
         frames(10);
 
+        doors();
+
         SpiralWipe::startWhiteSpiralWipe();
         until([] { return SpiralWipe::sideCount >= 60; });
         snap("spiral-wipe");
         until([] { return !SpiralWipe::running; });
         frames(4);
+    }
+
+    /// A full page of the abbot's welcome, and then one of the friar's. The panel shows a page whole at once.
+    static bool fullPageShows(int32_t speaker) {
+        return Dialogue::speaker == speaker && Dialogue::panelLineCount == Dialogue::LinesPerPage;
+    }
+    void dialogue() const {
+        Dialogue::forceSay(Phrase::AbbotsWelcome);
+        until([] { return fullPageShows(3); });
+        frames();
+        snap("dialogue-abbot");
+        until([] { return fullPageShows(0); });
+        frames();
+        snap("dialogue-friar");
+    }
+
+    /// The first door of each kind that has a picture, shut and then open, with the friar beside it.
+    void doors() const {
+        constexpr int32_t PicturedKinds = 5;
+        for (int32_t kind = 0; kind < PicturedKinds; ++kind) {
+            Entity& door = *std::ranges::find(Doors::doors, kind, &Entity::doorKind);
+            const Offset aside = Game::stepVectors.row(turned(door.orientation, QuarterRight));
+            visit({door.orientation, door.x + 3 * aside.dx, door.y + 3 * aside.dy, door.height}, 1,
+                  Hour::Terce);
+            frames(6);
+            const std::string name = "door-" + std::to_string(kind);
+            for (const char* state : {"-as-found", "-swung"}) {
+                snap(name + state);
+                door.open = !door.open;
+                Doors::placeDoorSprites();
+                Game::invalidateView();
+                frames(6);
+            }
+        }
     }
 
     void menu() {
@@ -196,6 +240,16 @@ private:
     }
 
     void screens() {
+        // Every object at once, on the scoreboard.
+        const Items before = friar().carried;
+        friar().carried = Items::upTo(Item::Cloth);
+        Game::redrawPending = true;
+        frames(4);
+        snap("score-objects");
+        friar().carried = before;
+        Game::redrawPending = true;
+        frames(4);
+
         novice().carried.add(Item::MapMaterials);
         for (int32_t cell = 0; cell < ExploredMap::visited.length; cell += 3)
             ExploredMap::visited[cell] = true;
