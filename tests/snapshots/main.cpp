@@ -118,7 +118,8 @@ private:
     static void visit(const Place& place, int32_t day, Hour hour) {
         setHour(day, hour);
         put(Who::Friar, place);
-        Camera::switchNow();
+        Camera::followedIndex = Camera::chosenIndex = Who::Friar;
+        Game::followed = &friar();
         Game::followScreen();
         Game::invalidateView();
     }
@@ -163,9 +164,11 @@ private:
 
         character(Who::Abbot).state = Abbot::Asleep;
         character(Who::Abbot).reached = character(Who::Abbot).destination;
-        // The camera is about to turn to someone elsewhere.
-        Camera::chosenIndex = Camera::followedIndex == Who::Friar ? Who::Abbot : Who::Friar;
-        frames();
+        // At sext the camera means to turn to the abbot, who has come to table elsewhere, and waits a while
+        // first.
+        visit({North, 137, 203, 0}, 1, Hour::Sext);
+        Game::cameraDelay = 0;
+        frames(2);
         snap("icons");
         character(Who::Abbot).state = 0;
         // At sext, an abbot who has come to his place at table would keep the camera.
