@@ -34,7 +34,7 @@ void J_q::classInit() {
 
     outdoorScreens = {23, 80,  81,  82, 83, 85, 86, 87, 88, 138, 90, 91, 22, 92, 93, 137, 20, 21, 24, 25, 124,
                       61, 130, 131, 52, 53, 54, 49, 50, 51, 46,  47, 48, 45, 90, 19, 18,  17, 16, 15, 28, 60};
-    cryptScreens = {Screen::Ossuary, Screen::OssuaryStair, Screen::HiddenStairMiddle, Screen::HiddenStairTop};
+    cryptScreens = JArr<int32_t>(std::span(Screen::Crypt));
     libraryScreens = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
                       111, 112, 113, 114, 115, 133, 134, 135, 136, 140};
     positionVariantScreens = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110,

@@ -46,4 +46,7 @@ enum Number : int32_t {
     Postern = 138,
     OpenMirrorRoom = ScreenGrid::MirrorStandIn,
 };
+
+/// Lit as a crypt at every hour, half as bright as the night. The tool that bakes the map reads it too.
+constexpr int32_t Crypt[] = {Ossuary, OssuaryStair, HiddenStairMiddle, HiddenStairTop};
 }  // namespace Screen

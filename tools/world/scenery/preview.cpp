@@ -2,6 +2,8 @@
 
 #include <iomanip>
 
+#include "game/world/screens.h"
+
 namespace world {
 namespace {
 
@@ -67,14 +69,13 @@ void markSpots(Picture& picture, const Screen& screen, const Palette& palette) {
     }
 }
 
-/// Roughly the game's night, with a disc for each halo. The ossuary and its stair are half as bright again,
-/// and the middle storey is a fifth darker.
+/// Roughly the game's night, with a disc for each halo. The crypts are half as bright, and the middle storey
+/// is a fifth darker.
 Rgba atNight(Rgba day, const Screen& screen, int x, int y) {
     constexpr double HaloRadius = 12;
-    constexpr int Ossuary[] = {40, 42, 127, 128};
     const bool lit = std::ranges::any_of(
         screen.halos, [&](auto halo) { return std::hypot(halo.first - x, halo.second - y) < HaloRadius; });
-    const double deep = std::ranges::count(Ossuary, screen.view.screen) > 0 ? 0.5 : 1;
+    const double deep = std::ranges::count(::Screen::Crypt, screen.view.screen) > 0 ? 0.5 : 1;
     const double storey = screen.view.cell.floor == 1 ? 0.8 : 1;
     const auto dim = [&](int value, double tint, int glow) {
         return static_cast<uint8_t>(std::min(255.0, value * tint * deep * storey + lit * glow));
