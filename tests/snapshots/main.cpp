@@ -1,14 +1,13 @@
 // Plays its way to every screen and overlay in one language, and writes what the window shows as PNG files,
 // to be looked at.
 
-#include <png.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "common/picture.h"
 #include "game/cast/abbot.h"
 #include "game/cast/friar.h"
 #include "game/cast/novice.h"
@@ -52,19 +51,16 @@ public:
 
 private:
     void snap(const std::string& name) const {
-        std::vector<uint8_t> rgb;
-        for (int32_t i = 0; i < screenImage->width * screenImage->height; ++i) {
-            for (const int32_t shift : {16, 8, 0})
-                rgb.push_back(static_cast<uint8_t>(screenImage->pixels[i] >> shift));
-        }
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        image.width = static_cast<png_uint_32>(screenImage->width);
-        image.height = static_cast<png_uint_32>(screenImage->height);
-        image.format = PNG_FORMAT_RGB;
-        const std::string path = (folder_ / (language_ + "-" + name + ".png")).string();
-        if (png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) == 0) {
-            std::cerr << path << ": " << image.message << '\n';
+        const int32_t width = screenImage->width;
+        const auto picture = tools::rasterOf(width, screenImage->height, [&](int x, int y) {
+            const uint32_t pixel = screenImage->pixels[y * width + x];
+            return tools::Rgba{static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
+                               static_cast<uint8_t>(pixel), 0xFF};
+        });
+        try {
+            tools::writePng(folder_ / (language_ + "-" + name + ".png"), picture);
+        } catch (const std::exception& failure) {
+            std::cerr << failure.what() << '\n';
         }
     }
 
