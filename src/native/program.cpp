@@ -77,7 +77,8 @@ bool startProgram(const std::vector<std::string>& arguments, const GameEntry& ga
         game.initStatics();
         windowObject = &game.startGame(toTextArray(gameArguments));
     });
-    if (!windowObject) shutdownHook();
+    // The platform's shutdown closes the audio device with everything else, and the program ends at once.
+    if (!windowObject) shutdownPlatform();
     return windowObject != nullptr;
 }
 

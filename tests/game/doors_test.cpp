@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "game/frame/keyboard.h"
 #include "game/on_empty_stage.h"
 #include "game/world/doors.h"
@@ -69,6 +71,28 @@ TEST_F(Doorways, EveryStepTestsTheSwingOnTheGroundAroundTheFriar) {
     for (int32_t step = 0; step < 4; ++step) {
         steps();
         ASSERT_TRUE(abbotsDoor.open) << step;
+    }
+}
+
+TEST_F(Doorways, AnOpenLeafIsAWallBesideWhomeverItSwungOnto) {
+    // The friar's cell door hangs at (170, 30); open to the north, its leaf runs up from there. Standing on
+    // the hinge, she covers (170, 29) too.
+    Entity& door = Doors::door(Door::FriarsCell);
+    door.open = true;
+    door.orientation = North;
+    visit({West, 164, 22, 2});
+    put(Who::Girl, {East, 170, 30, 2});
+    const auto markingForHer = [](void (*mark)()) {
+        Game::select(character(Who::Girl));
+        mark();
+        return std::pair(isWall(170, 28), isWall(170, 29));
+    };
+    const auto ownScreen = [] {
+        Game::loadScreenHeights();
+        Game::markObstacles();
+    };
+    for (void (*mark)() : {&Game::loadCharacterArea, +ownScreen}) {
+        EXPECT_EQ(markingForHer(mark), std::pair(true, false));
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/cast/cast.h"
+#include "game/frame/game_step.h"
 #include "game/on_empty_stage.h"
 #include "game/world/map_grid.h"
 #include "presentation/overlays/developer_panel.h"
@@ -51,6 +52,24 @@ TEST_F(Light, TheLampHasAHaloByNightButNotInTheCell) {
     EXPECT_TRUE(hasHaloAt(Choir));
     MapGrid::setVariantScreen62(CellState::ByNight);
     EXPECT_FALSE(hasHaloAt({West, 169, 23, 2}));
+}
+
+TEST_F(Light, InTheDarkTheStepLeavesNothingChangedUnlessTheNoviceIsInView) {
+    constexpr Place Library{East, 72, 36, 24};
+    const Sprite& friarsSprite = Game::spriteOf(friar());
+    const Sprite& light = Game::sprites[Game::LampLightSprite];
+    visit(Library);
+    ASSERT_FALSE(Game::screenLit);
+    runGameStep();
+    ASSERT_TRUE(friarsSprite.visible);
+    EXPECT_FALSE(friarsSprite.changed);
+    EXPECT_FALSE(light.visible);
+
+    put(Who::Novice, {East, 70, 36, 24});
+    runGameStep();
+    ASSERT_TRUE(Game::spriteOf(novice()).visible);
+    EXPECT_TRUE(friarsSprite.changed) << "the room view sees to that when it draws the light";
+    EXPECT_FALSE(light.visible);
 }
 
 TEST_F(Light, TheNoviceWarnsOnceOfLowOilAndGivesUpAnEmptyLampAtOnceEvenInTheLight) {
@@ -159,6 +178,17 @@ TEST_F(Grid, ALibraryScreenFollowsTheFriarThroughAllItsVariants) {
         Game::followScreen();
         EXPECT_EQ(Game::currentScreen, 101 + 150 * variant);
     }
+}
+
+TEST_F(Grid, ThePigpenTakesItsVariantAgainAfterTheStatesThatMightShareItsScreen) {
+    // A plan in which the pigpen were also one of the graves' screens.
+    const JArr<int32_t> graveScreens = MapGrid::graveScreens;
+    MapGrid::graveScreens = {Screen::Pigpen};
+    MapGrid::jar = JarState::Stained;
+    MapGrid::graves = GravesState::Two;
+    MapGrid::applyWorldState();
+    MapGrid::graveScreens = graveScreens;
+    EXPECT_EQ(MapGrid::screenAt(10, 10, 0), Screen::Pigpen + 2 * 150);
 }
 
 }  // namespace

@@ -52,6 +52,20 @@ TEST_F(Things, ATakenObjectMovesFromTheViewToTheScoreboard) {
     EXPECT_TRUE(cellIsBlack(8));
 }
 
+TEST_F(Things, ATakenObjectIsProjectedAgainWhereItLay) {
+    visit(Taker);
+    Objects::placeObject(Item::Diamond, BeforeHim);
+    Sprite& sprite = Game::spriteOf(Objects::object(Item::Diamond));
+    ASSERT_TRUE(sprite.visible);
+    const std::pair placed(sprite.rotatedU, sprite.rotatedV);
+    sprite.rotatedU = sprite.rotatedV = 0;
+    friar().carried = {};
+    friar().pickupCountdown = 0;
+    Objects::updateObjectPickup();
+    ASSERT_TRUE(friar().carried.has(Item::Diamond));
+    EXPECT_EQ(std::pair(sprite.rotatedU, sprite.rotatedV), placed);
+}
+
 TEST_F(Things, OneObjectEveryThirtyThreeSteps) {
     visit(Taker);
     Objects::placeObject(Item::Diamond, BeforeHim);

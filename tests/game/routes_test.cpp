@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "game/on_small_map.h"
 #include "game/world/doors.h"
+#include "game/world/map_grid.h"
 
 namespace {
 
@@ -117,6 +120,25 @@ TEST_F(Routes, RoundAPillarByTheOutermostCellsOfTheArea) {
     const Place end{West, 133, 153, 0};
     sendWalker({West, 143, 153, 0}, end);
     expectArrivalAt(end);
+}
+
+TEST_F(Routes, AScreenBeyondTheHeightsFileLeavesNoGroundBehind) {
+    constexpr Place Square{East, 136, 152, 0};
+    standAt(Square);
+    int32_t& cell = MapGrid::grid[ScreenGrid::indexOf({Square.x >> 4, Square.y >> 4, 0})];
+    const int32_t shown = cell;
+    cell = MapGrid::numberInCell(shown) | 40 << 8;
+    Game::heights->fill(Game::WallHeight);
+    Game::select(friar());
+    int32_t code = -1;
+    try {
+        Game::loadScreenHeights();
+    } catch (const JException& failure) {
+        code = failure.code;
+    }
+    cell = shown;
+    EXPECT_EQ(code, JException::ArrayIndexOutOfBoundsException);
+    EXPECT_EQ(std::count(Game::heights->begin(), Game::heights->end(), 0), Game::AreaCells);
 }
 
 TEST_F(Routes, CommandsAreABitStreamReadBackInOrder) {

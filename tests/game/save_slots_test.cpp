@@ -271,6 +271,24 @@ TEST_F(Slots, EveryHourOfTheWeekLoadsAndSavesToTheSameBytes) {
     }
 }
 
+TEST_F(Slots, ARestartLeavesTheLastHolderOfWhatNobodyHoldsInTheSlot) {
+    constexpr int32_t Held = 96, Holder = 97;
+    // The abbot took the book, and the glazier Brunolt's key.
+    for (const auto& [item, who] :
+         {std::pair(Item::Book, Who::Abbot), std::pair(Item::BrunoltsKey, Who::Glazier)}) {
+        Objects::object(item).held = true;
+        Objects::object(item).holder = static_cast<int8_t>(numberOf(who));
+    }
+    Game::newGameRequested = true;
+    startRequestedGame();
+
+    const Bytes image = SaveSlots::slotImage();
+    EXPECT_EQ(image[recordOf(Item::Book) + Held], 0);
+    EXPECT_EQ(image[recordOf(Item::Book) + Holder], numberOf(Who::Abbot));
+    EXPECT_EQ(image[recordOf(Item::BrunoltsKey) + Held], 1);
+    EXPECT_EQ(image[recordOf(Item::BrunoltsKey) + Holder], numberOf(Who::Brunolt));
+}
+
 TEST_F(Slots, ASaveTouchesOnlyItsOwnSlot) {
     PauseMenu::chosenSlot = 6;
     ASSERT_TRUE(SaveSlots::saveGame());

@@ -90,6 +90,7 @@ TEST_F(RoomView, TheLightFollowsTheHourAndTheRoom) {
         Hour hour;
         Place place;
         Tint tint;
+        int32_t variant = 0;
     };
     const Case cases[] = {
         {Hour::Terce, {East, 136, 152, 0}, {1.0F, 1.0F, 1.0F}},
@@ -98,8 +99,12 @@ TEST_F(RoomView, TheLightFollowsTheHourAndTheRoom) {
         {Hour::Terce, {East, 120, 44, 0}, {0.15F, 0.15F, 0.3F}},
         {Hour::Night, {East, 136, 152, 0}, {0.3F, 0.3F, 0.6F}},
         {Hour::Night, {East, 40, 72, 24}, {0.8F, 0.8F, 0.4F}},
+        // Only the crypts as first built are that dark.
+        {Hour::Terce, {East, 120, 44, 0}, {1.0F, 1.0F, 1.0F}, 1},
     };
     for (const Case& test : cases) {
+        MapGrid::clearVariants();
+        MapGrid::setScreenVariant(Screen::Ossuary, test.variant);
         setHour(2, test.hour);
         standAt(test.place);
         EXPECT_TRUE(TintedImages::tint == test.tint) << test.place.x << ", " << test.place.y;

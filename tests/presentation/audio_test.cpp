@@ -167,6 +167,19 @@ TEST_F(Hearing, AnIdWithoutAClipIsSilentAndOneBeyondTheTableIsReported) {
     EXPECT_TRUE(hears(silence()));
 }
 
+TEST_F(Hearing, StoppingTheAmbienceWhenNoLoopPlaysKeepsTheOneChosen) {
+    Ambience& ambience = *Game::game->ambience;
+    visit(AtTheGate, 1, Hour::Sext);
+    ambience.stopAmbient();
+    EXPECT_EQ(ambience.currentAmbient, Ambience::None);
+    EXPECT_TRUE(hears(silence()));
+
+    // As a loop whose file is missing leaves it.
+    ambience.currentAmbient = Ambience::Birds;
+    ambience.stopAmbient();
+    EXPECT_EQ(ambience.currentAmbient, Ambience::Birds);
+}
+
 TEST_F(Hearing, TheAmbientLoopFollowsThePlaceAndTheWeather) {
     const struct {
         Place place;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "game/engine/game.h"
 #include "game/world/doors.h"
@@ -38,24 +39,40 @@ void markOtherCharacters(bool withFriar) {
     }
 }
 
-bool standsOnLeaf(const Entity& walker, const Entity& door) {
-    for (int32_t index = 1; index < Doors::leafLengths[door.doorKind]; ++index) {
+/// Marks the current door's cells as a wall, but for those of its leaf under the walker's feet: out of view a
+/// door opens whoever is behind it, and its leaf would pin him there for good.
+void markLeafAround(const Entity& walker) {
+    const Entity& door = *Game::current;
+    struct Kept {
+        signed char& cell;
+        signed char value;
+    };
+    std::vector<Kept> underFeet;
+    if (door.open && HeightArea::currentInArea()) {
         const Offset step = Doors::shapes[door.doorKind]->row(door.orientation).alongLeaf;
-        const int32_t toWest = walker.x - (door.x + index * step.dx);
-        const int32_t toNorth = walker.y - (door.y + index * step.dy);
-        if ((toWest == 0 || toWest == 1) && (toNorth == 0 || toNorth == 1)) return true;
+        for (int32_t index = 0; index < Doors::leafLengths[door.doorKind]; ++index) {
+            const int32_t x = door.x + index * step.dx;
+            const int32_t y = door.y + index * step.dy;
+            const int32_t toWest = walker.x - x;
+            const int32_t toNorth = walker.y - y;
+            if ((toWest == 0 || toWest == 1) && (toNorth == 0 || toNorth == 1)) {
+                signed char& cell =
+                    HeightArea::cellAt(x - HeightArea::areaOriginX, y - HeightArea::areaOriginY);
+                underFeet.push_back({cell, cell});
+            }
+        }
     }
-    return false;
+    Doors::markDoorBlocking(HeightArea::WallHeight);
+    for (const Kept& kept : underFeet) kept.cell = kept.value;
 }
 
 void markDoors(bool onlyOpenOnes) {
     const Entity& self = *Game::current;
     const KeepCurrent keep;
     for (Entity& door : Doors::doors) {
-        // Out of view a door opens whoever is behind it, and its leaf would pin him there for good.
-        if (door.open ? standsOnLeaf(self, door) : onlyOpenOnes) continue;
+        if (!door.open && onlyOpenOnes) continue;
         Game::current = &door;
-        Doors::markDoorBlocking(HeightArea::WallHeight);
+        markLeafAround(self);
     }
 }
 
@@ -87,6 +104,7 @@ void HeightArea::selectMainArea() {
 void HeightArea::loadScreenHeights() {
     const Entity& character = *Game::current;
     const Bytes& data = *Game::game->heightsData;
+    heights->fill(0);
     setAreaOrigin();
     const int32_t screen = MapGrid::screenAt(character.x / ScreenGrid::ScreenSize,
                                              character.y / ScreenGrid::ScreenSize, floorIndex(areaFloorBase));

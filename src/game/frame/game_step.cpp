@@ -100,14 +100,19 @@ void updateCharacters() {
     Game::selectMainArea();
 }
 
-/// In the dark the lamp's light goes where the novice goes. The room view decides whether it shows.
+/// In the dark the lamp's light goes where the novice goes. The room view decides whether it shows. Without
+/// him in view, nothing in the dark counts as changed.
 void placeLampLight() {
     constexpr int32_t NoviceWidth = 16;
     constexpr int32_t AboveNovice = 16;
     Sprite& light = Game::sprites[Game::LampLightSprite];
     const Sprite& bearer = Game::spriteOf(novice());
     light.visible = false;
-    if (Game::screenLit || !bearer.visible) return;
+    if (Game::screenLit) return;
+    if (!bearer.visible) {
+        for (Sprite& sprite : Game::sprites) sprite.changed = sprite.changed && !sprite.visible;
+        return;
+    }
     light.x = std::max(bearer.x - (LampPictures::lightWidth - NoviceWidth) / 2 / Sprite::UnitWidth, 0);
     light.y = std::max(bearer.y - AboveNovice - LampPictures::lightHeight / 4, 0);
 }

@@ -21,7 +21,9 @@
 namespace {
 
 const Tint& daylight() {
-    if (MapGrid::isCryptScreen(Game::currentScreen)) return Game::tintDeep;
+    // Only the crypts as first built are this dark; another variant of one takes the light of the hour.
+    if (std::ranges::find(Screen::Crypt, Game::currentScreen) != std::end(Screen::Crypt))
+        return Game::tintDeep;
     if (Game::showsScreen(Screen::HiddenRoom) || Clock::isAfterDark()) return Game::tintNight;
     return Clock::hour >= Hour::None ? Game::tintEvening : Game::tintDay;
 }

@@ -147,6 +147,8 @@ void J_q::applyWorldState() {
     setVariantScreens28(keepGate);
     setVariantScreen62(cellAtNight);
     setVariantScreen34(choir);
+    // Once more, over whatever of its screens the others may have claimed.
+    setVariantScreen89(jar);
     setVariantScreens137(postern);
     setVariantScreens26(trial);
     setVariantList2(relicHall);

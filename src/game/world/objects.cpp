@@ -75,7 +75,10 @@ void pickUp(Entity& taker, Entity& object) {
 
     const KeepCurrent keep;
     Game::select(object);
-    if (Sprite& sprite = *Game::currentSprite; sprite.visible) sprite.changed = sprite.hideRequested = true;
+    if (Sprite& sprite = *Game::currentSprite; sprite.visible) {
+        sprite.changed = sprite.hideRequested = true;
+        Game::projectCurrent();
+    }
     if (Game::currentInArea()) Sounds::playSound(Sounds::pickupClip);
 }
 
@@ -145,7 +148,8 @@ void J_x::resetObjects() {
         placed.moveTo(start.position);
         placed.handled = false;
         placed.held = start.holder != Nobody;
-        placed.holder = static_cast<int8_t>(placed.held ? numberOf(start.holder) : 0);
+        // Who held a thing last is kept until someone holds it again.
+        if (placed.held) placed.holder = static_cast<int8_t>(numberOf(start.holder));
     }
 }
 

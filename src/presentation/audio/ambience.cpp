@@ -44,6 +44,8 @@ void J_pc_c::updateAmbient(int32_t screenIndex, const Weather& weather) {
 }
 
 void J_pc_c::stopAmbient() {
+    // Without a loop there is nothing to stop, and the one chosen is still the one chosen.
+    if (!stream) return;
     stream.reset();
     currentAmbient = None;
 }

@@ -45,6 +45,15 @@ TEST_F(StartUp, FailsAndClosesTheWindowOnAnException) {
     EXPECT_FALSE(Headless::state.open);
 }
 
+TEST_F(StartUp, AnExceptionTearsDownOnlyThePlatformAndNotAsAnEnd) {
+    onStartGame = [](const JArr<jstring>&) { throwNullPointer(); };
+    EXPECT_EQ(errorsDuring([&] { EXPECT_FALSE(start()); }), "Excepcion: NullPointerException\n");
+    EXPECT_EQ(Headless::state.shutdowns, 1);
+    // The program ends here; the teardown of a normal end has not run.
+    shutdownHook();
+    EXPECT_EQ(Headless::state.shutdowns, 2);
+}
+
 TEST_F(StartUp, InstallsAnExitHookThatShutsDownOnce) {
     ASSERT_TRUE(start());
     exitHook();
