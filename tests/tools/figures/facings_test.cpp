@@ -20,9 +20,9 @@ namespace {
 constexpr int FrameWidth = 20;
 constexpr int WalkFrames = 8;
 
-// A lead that reads at a glance on the screen is a feature at least two pixels wide and as tall as a face,
-// six rows, that the mirror image has on the other side: the head turned out over the shoulder, the hood
-// drawn over to one side. A single pixel is lost in the jitter of the walk.
+// A lead that reads at a glance on the screen takes at least as much of the outline as a feature two pixels
+// wide and as tall as a face, six rows, that the mirror image has on the other side: the head turned out over
+// the shoulder, the hood drawn over to one side.
 constexpr int Legible = 2 * 6;
 // The face itself is smaller: at least one column of it, as tall as it is, beyond the middle of the figure.
 constexpr int FaceLead = 6;
