@@ -35,12 +35,15 @@ void J_pc_c::updateAmbient(int32_t screenIndex, const Weather& weather) {
     if (loop != currentAmbient) {
         stopAmbient();
         stream = Music::loadCopy(soundPath(ambientNames[loop - Rain]));
+        if (stream) stream->play(1);
         currentAmbient = loop;
+        volume = 0.0;
     }
-    if (!stream) return;
-    volume = volumeFor(loop, screenIndex);
-    stream->setVolume(volume);
-    stream->play(1);
+    // A new loop is given its volume at once; one that goes on changes it only when the place asks another.
+    if (const double wanted = volumeFor(loop, screenIndex); stream && volume != wanted) {
+        volume = wanted;
+        stream->setVolume(volume);
+    }
 }
 
 void J_pc_c::stopAmbient() {
