@@ -1,14 +1,14 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "world/plan/landmarks.h"
+#include "world/plan/layout.h"
 #include "world/scenery/preview.h"
 
 namespace world {
 namespace {
 
 constexpr const char* Usage = R"(usage: scenery CONTENT bake RES
-       scenery CONTENT sheet OUT.png SCREENS... [zoom=2] [columns=2] [figures] [night] [spots] [baked]
+       scenery CONTENT sheet OUT.png SCREENS... [zoom=2] [columns=2] [figures] [night] [spots] [blocked] [baked]
        scenery CONTENT report [SCREENS...]
        scenery CONTENT panorama OUT.png
 SCREENS are numbers (34, or 34.1 for a story variant), 'all', or the name of a model file, such as 'church'.)";
@@ -79,8 +79,16 @@ void writeSheet(const Model& model, const std::filesystem::path& path, tools::Ar
     style.night = std::erase(arguments, "night") > 0;
     style.spots = std::erase(arguments, "spots") > 0;
     const bool baked = std::erase(arguments, "baked") > 0;
+    const bool blocked = std::erase(arguments, "blocked") > 0;
     const std::vector<View> views = viewsNamed(model, arguments);
     if (views.empty()) throw std::runtime_error(Usage);
+    for (const View& view : views) {
+        if (!blocked) break;
+        const Cells block{view.originX(), view.originY(), view.originX() + ScreenGrid::ScreenSize,
+                          view.originY() + ScreenGrid::ScreenSize};
+        style.blocked.push_back(
+            blockedCells(model, view.cell.floor, view.story, block.grown(ScreenGrid::ScreenSize)));
+    }
     tools::writePng(path, contactSheet(baked ? bakedScreens(model, views) : makeScreens(model, views),
                                        model.palette, style));
 }
@@ -112,7 +120,8 @@ void run(const tools::Arguments& arguments) {
     const tools::Arguments rest(arguments.begin() + 2, arguments.end());
     const tools::Palette palette(content / "art/palette.txt");
     Model model(content / "world", palette);
-    model.leaves = leavesOf(Landmarks(tools::readSource(content / "world/landmarks.txt")));
+    const Landmarks landmarks(tools::readSource(content / "world/landmarks.txt"));
+    model.leaves = leavesOf(landmarks);
     if (command == "bake" && rest.size() == 1) {
         bake(model, rest[0]);
     } else if (command == "sheet" && !rest.empty()) {
