@@ -15,10 +15,11 @@ namespace {
 constexpr int Samples = PixelsPerCell;
 /// A cell is covered when at least this many of its points are under something that reads as an obstacle.
 constexpr int GoodPart = Samples * Samples / 4;
-/// What rises no higher than this above the floor is walked over: a drift of snow, a slab, a rug.
+/// What rises no higher than this above the floor is walked over: a drift of snow, a slab, a rug. A pit as
+/// deep is not.
 constexpr double Lowest = 1.5;
-/// What begins higher than this above the floor is walked under.
-constexpr double Overhead = 6;
+/// What begins as high as a man above the floor is walked under.
+constexpr double Overhead = 9;
 /// The height at which an impassable cell is painted.
 constexpr double KneeHigh = 2;
 
@@ -44,9 +45,15 @@ bool readsAsObstacle(const Shape& shape, double floor) {
     if (shape.form == Form::Decal) return false;
     // Water and ice are kept off however low they lie, and the hollow of a pond is lined with them.
     if (isWater(shape.material) && shape.role != Role::Paint) return true;
+    // So is a pit.
+    if (shape.role == Role::Carve) return shape.box.low.z <= floor - Lowest;
     if (shape.role != Role::Solid) return false;
     const Box plan = planOf(shape);
-    return plan.high.z > floor + Lowest && plan.low.z <= floor + Overhead;
+    return plan.high.z > floor + Lowest && plan.low.z < floor + Overhead;
+}
+
+bool isRound(const Shape& shape) {
+    return shape.form == Form::Cylinder || shape.form == Form::Cone || shape.form == Form::Ball;
 }
 
 /// Whether a shape stands over a point of the plan: round ones fill the ellipse in their box, at their
@@ -57,16 +64,10 @@ bool standsOver(const Shape& shape, const Box& plan, Vec point) {
     }
     const Vec offset = point - plan.middle(), size = plan.size();
     const double across = 2 * offset.x / size.x, along = 2 * offset.y / size.y;
-    switch (shape.form) {
-    case Form::Cylinder:
-    case Form::Cone:
-    case Form::Ball: return across * across + along * along <= 1;
-    case Form::Prism: {
-        const Vec outwards = slantOf(shape.facing);
-        return across * outwards.x + along * outwards.y <= 0;
-    }
-    default: return true;
-    }
+    if (isRound(shape)) return across * across + along * along <= 1;
+    if (shape.form != Form::Prism) return true;
+    const Vec outwards = slantOf(shape.facing);
+    return across * outwards.x + along * outwards.y <= 0;
 }
 
 /// Which of a cell's points a shape stands over.
@@ -116,9 +117,15 @@ public:
         Mask covered = 0;
         for (const Shape* shape : shapes->second) {
             if (!readsAsObstacle(*shape, floor)) continue;
-            // A thin thing covers the cell on which it stands.
-            const Vec middle = planOf(*shape).middle();
+            // A thin thing covers the cell on which it stands, and a rail or a line those that it crosses.
+            const Box plan = planOf(*shape);
+            const Vec middle = plan.middle();
             if (floorOf(middle.x) == x && floorOf(middle.y) == y) return Blocker::Thing;
+            if (!isRound(*shape) &&
+                ((plan.low.x <= x && plan.high.x >= x + 1 && middle.y >= y && middle.y < y + 1) ||
+                 (plan.low.y <= y && plan.high.y >= y + 1 && middle.x >= x && middle.x < x + 1))) {
+                return Blocker::Thing;
+            }
             const auto [entry, isNew] = masks_.try_emplace({shape, x * 4096 + y});
             if (isNew) entry->second = footprintIn(*shape, x, y);
             covered |= entry->second;

@@ -43,7 +43,30 @@ std::vector<View> viewsNamed(const Model& model, const tools::Arguments& names) 
     return views;
 }
 
-void bake(const Model& model, const std::filesystem::path& res) {
+/// The cells on which someone can stand, at any moment of the story, and those beside them.
+Walked walkedCells(const Model& model, const Landmarks& landmarks) {
+    const std::vector<Area> areas = allAreas(model);
+    std::set<Story> stories;
+    for (const Area& area : areas) stories.insert(area.view().story);
+    auto walked = std::make_shared<std::vector<tools::Raster<uint8_t>>>(
+        ScreenGrid::Floors, tools::Raster<uint8_t>(WorldWidth, WorldDepth));
+    for (const Story& story : stories) {
+        const Distances reach = Layout(areas, story).distancesFrom(landmarks.start);
+        for (int storey = 0; storey < ScreenGrid::Floors; ++storey) {
+            Cells{0, 0, WorldWidth, WorldDepth}.forEach([&](int x, int y) {
+                if (!reach.to({x, y}, storey)) return;
+                Point{x, y}.footprint().grown(1).forEach(
+                    [&](int cellX, int cellY) { (*walked)[storey].set(cellX, cellY, 1); });
+            });
+        }
+    }
+    return [walked](int storey, int x, int y) { return (*walked)[storey].at(x, y) != 0; };
+}
+
+void bake(const Model& model, const Landmarks& landmarks, const std::filesystem::path& res) {
+    const std::vector<std::string> faults = bareBlocks(model, walkedCells(model, landmarks));
+    for (const std::string& fault : faults) std::cerr << fault << '\n';
+    if (!faults.empty()) throw std::runtime_error("what blocks must look as if it did");
     std::vector<Screen> screens = makeScreens(model, allViews());
     const TileSheet sheet(screens, model.palette);
     tools::writePng(res / "tiles.png", sheet.picture(), model.palette);
@@ -123,7 +146,7 @@ void run(const tools::Arguments& arguments) {
     const Landmarks landmarks(tools::readSource(content / "world/landmarks.txt"));
     model.leaves = leavesOf(landmarks);
     if (command == "bake" && rest.size() == 1) {
-        bake(model, rest[0]);
+        bake(model, landmarks, rest[0]);
     } else if (command == "sheet" && !rest.empty()) {
         writeSheet(model, rest[0], {rest.begin() + 1, rest.end()});
     } else if (command == "report") {
