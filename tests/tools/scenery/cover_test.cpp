@@ -44,8 +44,14 @@ TEST(Cover, WhatBlocksMustBeDrawnOverEveryCellThatItBlocks) {
         // Something else drawn there covers it, whatever line draws it.
         {"box oak.3 4:6 4 0:4\nblock 4:6 4", ""},
         {"wall stone 4:9 4\nblock 4:9 4", ""},
-        // A roof high above the floor does not; nor does snow on it.
+        // A loft lower than a man does, and a rail the cells that it crosses; a roof above him does not.
+        {"box oak.3 4:6 4 8:8.5\nblock 4:6 4", ""},
+        {"box oak.3 4:8 4.45:4.55 4:4.5\nblock 4:8 4", ""},
+        {"box oak.3 4:8 4.45:4.55 4:4.5\nblock 4:8 4:6", "test.world:23: this block stands on open floor"},
         {"box oak.3 4:6 4 9:12\nblock 4:6 4", "test.world:23: this block stands on open floor"},
+        // An open grave does, though snow and a slab do not.
+        {"box stone 4:6 4:6 -3:0.1 carve\nblock 4:6 4:6", ""},
+        {"box stone 4:6 4:6 -1:0.1 carve\nblock 4:6 4:6", "test.world:23: this block stands on open floor"},
         {"ball snow.4 4:6 4 -1.5:1.5\nblock 4:6 4", "test.world:23: this block stands on open floor"},
         // A pond is kept off by its ice, though its kerb is low.
         {"box stone 4:8 4:8 0:1\nbox ice 4.25:7.75 4.25:7.75 0.5:1.1 carve\nblock 4:8 4:8", ""},
