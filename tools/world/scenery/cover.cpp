@@ -75,7 +75,8 @@ Mask footprintIn(const Shape& shape, int x, int y) {
     const Box plan = planOf(shape);
     Mask mask = 0;
     for (int i = 0; i < Samples * Samples; ++i) {
-        const Vec point{x + (i % Samples + 0.5) / Samples, y + (i / Samples + 0.5) / Samples, 0};
+        const int across = i % Samples, along = i / Samples;
+        const Vec point{x + (across + 0.5) / Samples, y + (along + 0.5) / Samples, 0};
         if (standsOver(shape, plan, point)) mask |= Mask{1} << i;
     }
     return mask;
