@@ -86,7 +86,8 @@ Rgba atNight(Rgba day, const Screen& screen, int x, int y) {
 /// A translucent colour over every pixel of the view at which a blocked cell lies, at the height where it
 /// blocks.
 tools::TranslucentPicture blockedOverlay(const Screen& screen, const std::vector<BlockedCell>& cells) {
-    constexpr Rgba Tints[] = {{70, 130, 255, 70}, {255, 40, 40, 120}, {255, 235, 0, 190}};
+    // What is drawn shows through the stipple of walls and things; open floor is painted over.
+    constexpr Rgba Tints[] = {{70, 130, 255, 110}, {255, 20, 60, 200}, {255, 235, 0, 190}};
     const View& view = screen.view;
     const int camera = ScreenGrid::cameraOf(view.cell);
     const auto toCamera = [&](double x, double y) {
@@ -110,7 +111,9 @@ tools::TranslucentPicture blockedOverlay(const Screen& screen, const std::vector
                 const auto [u, v] = Projection::rotate(point.x, point.y, -camera);
                 if (floorOf(u - Projection::Margin) + view.originX() == cell.x &&
                     floorOf(v - Projection::Margin) + view.originY() == cell.y) {
-                    overlay.set(x, y, Tints[static_cast<int>(cell.blocker)]);
+                    if (cell.blocker == Blocker::Bare || (x + y) % 2 == 0) {
+                        overlay.set(x, y, Tints[static_cast<int>(cell.blocker)]);
+                    }
                 }
             });
     }
