@@ -285,7 +285,7 @@ private:
         if (box.size().x * box.size().y * box.size().z <= 0) words.line().fail("this shape is flat");
         scope.thing->shapes.push_back(shape);
         if (words.flag("solid") && !scope.loose) {
-            scope.thing->blocks.push_back({Cells::under(shape.box), nearest(shape.box.high.z)});
+            scope.thing->blocks.push_back({Cells::under(shape.box), nearest(shape.box.high.z), words.line()});
         }
         return shape.box.middle();
     }
@@ -306,7 +306,7 @@ private:
 
     Vec addBlock(Words& words, const Scope& scope) {
         const Box box = scope.frame.place(readFootprint(words));
-        Block block{Cells::under(box), std::nullopt};
+        Block block{Cells::under(box), std::nullopt, words.line()};
         if (!words.empty()) block.top = nearest(box.low.z + words.number("a height"));
         if (!scope.loose) scope.thing->blocks.push_back(block);
         return box.middle();

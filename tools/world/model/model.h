@@ -86,6 +86,8 @@ struct Block {
     Cells cells;
     /// The height of its top; none when it is impassable.
     std::optional<int> top;
+    /// The `block` line, or the shape that is `solid`.
+    tools::SourceLine where;
 };
 
 /// A placed prop with all its parts, or a part that stands alone.

@@ -1,14 +1,14 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "world/plan/landmarks.h"
+#include "world/plan/layout.h"
 #include "world/scenery/preview.h"
 
 namespace world {
 namespace {
 
 constexpr const char* Usage = R"(usage: scenery CONTENT bake RES
-       scenery CONTENT sheet OUT.png SCREENS... [zoom=2] [columns=2] [figures] [night] [spots] [baked]
+       scenery CONTENT sheet OUT.png SCREENS... [zoom=2] [columns=2] [figures] [night] [spots] [blocked] [baked]
        scenery CONTENT report [SCREENS...]
        scenery CONTENT panorama OUT.png
 SCREENS are numbers (34, or 34.1 for a story variant), 'all', or the name of a model file, such as 'church'.)";
@@ -43,7 +43,30 @@ std::vector<View> viewsNamed(const Model& model, const tools::Arguments& names) 
     return views;
 }
 
-void bake(const Model& model, const std::filesystem::path& res) {
+/// The cells on which someone can stand, at any moment of the story, and those beside them.
+Walked walkedCells(const Model& model, const Landmarks& landmarks) {
+    const std::vector<Area> areas = allAreas(model);
+    std::set<Story> stories;
+    for (const Area& area : areas) stories.insert(area.view().story);
+    auto walked = std::make_shared<std::vector<tools::Raster<uint8_t>>>(
+        ScreenGrid::Floors, tools::Raster<uint8_t>(WorldWidth, WorldDepth));
+    for (const Story& story : stories) {
+        const Distances reach = Layout(areas, story).distancesFrom(landmarks.start);
+        for (int storey = 0; storey < ScreenGrid::Floors; ++storey) {
+            Cells{0, 0, WorldWidth, WorldDepth}.forEach([&](int x, int y) {
+                if (!reach.to({x, y}, storey)) return;
+                Point{x, y}.footprint().grown(1).forEach(
+                    [&](int cellX, int cellY) { (*walked)[storey].set(cellX, cellY, 1); });
+            });
+        }
+    }
+    return [walked](int storey, int x, int y) { return (*walked)[storey].at(x, y) != 0; };
+}
+
+void bake(const Model& model, const Landmarks& landmarks, const std::filesystem::path& res) {
+    const std::vector<std::string> faults = bareBlocks(model, walkedCells(model, landmarks));
+    for (const std::string& fault : faults) std::cerr << fault << '\n';
+    if (!faults.empty()) throw std::runtime_error("what blocks must look as if it did");
     std::vector<Screen> screens = makeScreens(model, allViews());
     const TileSheet sheet(screens, model.palette);
     tools::writePng(res / "tiles.png", sheet.picture(), model.palette);
@@ -79,8 +102,16 @@ void writeSheet(const Model& model, const std::filesystem::path& path, tools::Ar
     style.night = std::erase(arguments, "night") > 0;
     style.spots = std::erase(arguments, "spots") > 0;
     const bool baked = std::erase(arguments, "baked") > 0;
+    const bool blocked = std::erase(arguments, "blocked") > 0;
     const std::vector<View> views = viewsNamed(model, arguments);
     if (views.empty()) throw std::runtime_error(Usage);
+    for (const View& view : views) {
+        if (!blocked) break;
+        const Cells block{view.originX(), view.originY(), view.originX() + ScreenGrid::ScreenSize,
+                          view.originY() + ScreenGrid::ScreenSize};
+        style.blocked.push_back(
+            blockedCells(model, view.cell.floor, view.story, block.grown(ScreenGrid::ScreenSize)));
+    }
     tools::writePng(path, contactSheet(baked ? bakedScreens(model, views) : makeScreens(model, views),
                                        model.palette, style));
 }
@@ -112,9 +143,10 @@ void run(const tools::Arguments& arguments) {
     const tools::Arguments rest(arguments.begin() + 2, arguments.end());
     const tools::Palette palette(content / "art/palette.txt");
     Model model(content / "world", palette);
-    model.leaves = leavesOf(Landmarks(tools::readSource(content / "world/landmarks.txt")));
+    const Landmarks landmarks(tools::readSource(content / "world/landmarks.txt"));
+    model.leaves = leavesOf(landmarks);
     if (command == "bake" && rest.size() == 1) {
-        bake(model, rest[0]);
+        bake(model, landmarks, rest[0]);
     } else if (command == "sheet" && !rest.empty()) {
         writeSheet(model, rest[0], {rest.begin() + 1, rest.end()});
     } else if (command == "report") {

@@ -83,6 +83,50 @@ Rgba atNight(Rgba day, const Screen& screen, int x, int y) {
     return {dim(day.red, 0.3, 90), dim(day.green, 0.3, 60), dim(day.blue, 0.6, 0), day.alpha};
 }
 
+/// A translucent colour over every pixel of the view at which a blocked cell lies, at the height where it
+/// blocks.
+tools::TranslucentPicture blockedOverlay(const Screen& screen, const std::vector<BlockedCell>& cells) {
+    // What is drawn shows through the stipple of walls and things; open floor is painted over.
+    constexpr Rgba Tints[] = {{70, 130, 255, 110}, {255, 20, 60, 200}, {255, 235, 0, 190}};
+    const View& view = screen.view;
+    const int camera = ScreenGrid::cameraOf(view.cell);
+    const auto toCamera = [&](double x, double y) {
+        return Projection::rotate(x - view.originX() + Projection::Margin,
+                                  y - view.originY() + Projection::Margin, camera);
+    };
+    tools::TranslucentPicture overlay(ViewWidth, ViewHeight, {0, 0, 0, 0});
+    for (const BlockedCell& cell : cells) {
+        Box bounds{{Far, Far, 0}, {-Far, -Far, 0}};
+        for (const Vec corner : {Vec{0, 0, 0}, Vec{1, 0, 0}, Vec{0, 1, 0}, Vec{1, 1, 0}}) {
+            const auto [u, v] = toCamera(cell.x + corner.x, cell.y + corner.y);
+            const Vec point{pixelX({u, v, 0}), pixelY({u, v, cell.height}), 0};
+            bounds = bounds.joined({point, point});
+        }
+        Cells{floorOf(bounds.low.x), floorOf(bounds.low.y), floorOf(bounds.high.x) + 1,
+              floorOf(bounds.high.y) + 1}
+            .within({0, 0, ViewWidth, ViewHeight})
+            .forEach([&](int x, int y) {
+                const Vec point = underPixel(x, y) + ToCamera * cell.height;
+                // Back from the camera's coordinates to the world's.
+                const auto [u, v] = Projection::rotate(point.x, point.y, -camera);
+                if (floorOf(u - Projection::Margin) + view.originX() == cell.x &&
+                    floorOf(v - Projection::Margin) + view.originY() == cell.y) {
+                    if (cell.blocker == Blocker::Bare || (x + y) % 2 == 0) {
+                        overlay.set(x, y, Tints[static_cast<int>(cell.blocker)]);
+                    }
+                }
+            });
+    }
+    return overlay;
+}
+
+Rgba blended(Rgba under, Rgba over) {
+    const auto mix = [&](uint8_t a, uint8_t b) {
+        return static_cast<uint8_t>((a * (255 - over.alpha) + b * over.alpha) / 255);
+    };
+    return {mix(under.red, over.red), mix(under.green, over.green), mix(under.blue, over.blue), under.alpha};
+}
+
 void paintStorey(Picture& picture, const Painting& painting, int left, int top) {
     Cells{0, 0, painting.width(), painting.height()}.forEach([&](int x, int y) {
         if (const tools::Colour colour = painting.at(x, y).colour) picture.set(left + x, top + y, colour);
@@ -126,10 +170,13 @@ tools::TranslucentPicture contactSheet(const std::vector<Screen>& screens, const
         if (style.figures) standFigures(picture, screen, palette);
         if (style.spots) markSpots(picture, screen, palette);
         picture.stamp(label(screen.view.name(), palette), 0, 0);
+        const tools::TranslucentPicture overlay =
+            style.blocked.empty() ? tools::TranslucentPicture{} : blockedOverlay(screen, style.blocked[i]);
         Cells{0, 0, ViewWidth, ViewHeight}.forEach([&](int x, int y) {
             const Rgba day = palette.colours()[picture.at(x, y)];
+            const Rgba shown = blended(style.night ? atNight(day, screen, x, y) : day, overlay.at(x, y));
             sheet.fill(i % columns * width + x * style.zoom, i / columns * height + y * style.zoom,
-                       style.zoom, style.zoom, style.night ? atNight(day, screen, x, y) : day);
+                       style.zoom, style.zoom, shown);
         });
     }
     return sheet;

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "world/scenery/cover.h"
 #include "world/scenery/tile_sheet.h"
 
 /// Pictures and figures for whoever works on the monastery.
@@ -15,6 +16,8 @@ struct SheetStyle {
     bool night = false;
     /// Marks every spot at which a character can stand, and gives the coordinates of some.
     bool spots = false;
+    /// For each screen, the cells that nobody can enter, to be painted over the picture. None when empty.
+    std::vector<std::vector<BlockedCell>> blocked;
 };
 
 tools::TranslucentPicture contactSheet(const std::vector<Screen>& screens, const tools::Palette& palette,
