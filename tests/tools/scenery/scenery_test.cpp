@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "tools/scenery/small_world.h"
+#include "world/scenery/parallel.h"
 #include "world/scenery/preview.h"
 
 namespace world {
@@ -144,6 +145,75 @@ TEST(Scenery, TheNightSheetIsAsDarkAsTheGameInTheOssuaryAndUpstairs) {
     expectTinted("34", 1);
     expectTinted("40", 0.5);
     expectTinted("127", 0.5 * 0.8);
+}
+
+/// Where someone standing at `spot` is first seen from below, in each column of his legs: the lowest pixel of
+/// him over which the game does not draw the scenery again. Nothing if the game does not draw him at all: he
+/// is off the screen, on another floor, or outside the rooms of the monastery.
+std::vector<std::pair<int, int>> lowestShown(const Screen& screen, Vec spot) {
+    constexpr int Legs = 4;
+    const auto floorBaseOf = [](int height) { return height <= 12 ? 0 : height <= 23 ? 11 : 22; };
+    const View& view = screen.view;
+    const auto [u, v] =
+        Projection::rotate(nearest(spot.x), nearest(spot.y), -ScreenGrid::cameraOf(view.cell));
+    const int x = view.originX() + u - Projection::Margin, y = view.originY() + v - Projection::Margin;
+    const int base = baseOf(view.cell.floor), height = base + nearest(spot.z);
+    const int footX = nearest(pixelX(spot)), footY = nearest(pixelY(spot));
+    const bool drawn =
+        u >= 0 && u <= 81 && v >= 0 && v <= 81 && floorBaseOf(height) == base &&
+        ScreenGrid::isRoom({x / ScreenGrid::ScreenSize, y / ScreenGrid::ScreenSize, view.cell.floor}) &&
+        footX >= 0 && footX < ViewWidth && footY >= 0 && footY < ViewHeight;
+    std::vector<std::pair<int, int>> shown;
+    if (!drawn) return shown;
+    const Figure figure(spot);
+    for (int column = footX - Legs; column < footX + Legs; ++column) {
+        for (int row = std::min(figure.pixels().bottom, ViewHeight) - 1;
+             row >= std::max(figure.pixels().top, 0); --row) {
+            if (column < 0 || column >= ViewWidth || !figure.fills(column, row) ||
+                screen.covers(spot, column, row)) {
+                continue;
+            }
+            shown.emplace_back(column, row);
+            break;
+        }
+    }
+    return shown;
+}
+
+/// Wherever anyone can stand and be seen, in the screen's own room or in another, what the game shows behind
+/// the lowest part of him is the scenery, never the backdrop: his own floor where his feet show, else what
+/// lies beyond him.
+TEST(Scenery, NobodyStandsOverTheVoid) {
+    const Model model(MORVEK_SOURCE_DIR "/content/world", palette());
+    std::vector<Screen> screens = makeScreens(model, allViews());
+    const TileSheet sheet(screens, palette());
+    std::vector<std::string> floating(screens.size());
+    inParallel(screens.size(), [&](size_t index) {
+        const Screen& screen = screens[index];
+        const Stage stage(model, screen.view);
+        const Painting painting = paint(stage, palette());
+        const tools::Picture picture = screen.picture();
+        std::vector<Vec> spots = stage.ownSpots;
+        spots.insert(spots.end(), stage.otherSpots.begin(), stage.otherSpots.end());
+        for (const Vec spot : spots) {
+            const int footY = nearest(pixelY(spot));
+            const bool overVoid = std::ranges::any_of(lowestShown(screen, spot), [&](auto pixel) {
+                const auto [x, y] = pixel;
+                const bool atFeet = y >= footY - 2;
+                // A floor one step lower beside him is still his.
+                return picture.at(x, y) == tools::Clear ||
+                       (atFeet && painting.at(x, y).point.z < spot.z - 1.1);
+            });
+            if (!overVoid) continue;
+            const auto [u, v] =
+                Projection::rotate(nearest(spot.x), nearest(spot.y), -ScreenGrid::cameraOf(screen.view.cell));
+            floating[index] += " (" + std::to_string(screen.view.originX() + u - Projection::Margin) + ", " +
+                               std::to_string(screen.view.originY() + v - Projection::Margin) + ")";
+        }
+    });
+    for (size_t i = 0; i < screens.size(); ++i) {
+        EXPECT_EQ(floating[i], "") << "someone floats on screen " << screens[i].view.name();
+    }
 }
 
 TEST(Monastery, SharingTilesSpoilsLittleAndHidesNobodyDifferently) {
