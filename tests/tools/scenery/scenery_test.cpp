@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "tools/scenery/small_world.h"
+#include "world/scenery/parallel.h"
 #include "world/scenery/preview.h"
 
 namespace world {
@@ -144,6 +145,95 @@ TEST(Scenery, TheNightSheetIsAsDarkAsTheGameInTheOssuaryAndUpstairs) {
     expectTinted("34", 1);
     expectTinted("40", 0.5);
     expectTinted("127", 0.5 * 0.8);
+}
+
+/// Where someone standing at `spot` is first seen from below, in each column of his legs: the lowest pixel of
+/// him over which the game does not draw the scenery again. Nothing if the game does not draw him at all: he
+/// is off the screen, on another floor, or outside the rooms of the monastery.
+std::vector<std::pair<int, int>> lowestShown(const Screen& screen, Vec spot) {
+    // The engine draws nobody further from the corner of the view's local coordinates.
+    constexpr int Farthest = 81;
+    constexpr int Legs = 4;
+    const auto floorBaseOf = [](int height) { return height <= 12 ? 0 : height <= 23 ? 11 : 22; };
+    const View& view = screen.view;
+    const auto [u, v] =
+        Projection::rotate(nearest(spot.x), nearest(spot.y), -ScreenGrid::cameraOf(view.cell));
+    const int x = view.originX() + u - Projection::Margin, y = view.originY() + v - Projection::Margin;
+    const int base = baseOf(view.cell.floor), height = base + nearest(spot.z);
+    const int footX = nearest(pixelX(spot)), footY = nearest(pixelY(spot));
+    const bool drawn =
+        u >= 0 && u <= Farthest && v >= 0 && v <= Farthest && floorBaseOf(height) == base &&
+        ScreenGrid::isRoom({x / ScreenGrid::ScreenSize, y / ScreenGrid::ScreenSize, view.cell.floor}) &&
+        footX >= 0 && footX < ViewWidth && footY >= 0 && footY < ViewHeight;
+    std::vector<std::pair<int, int>> shown;
+    if (!drawn) return shown;
+    const Figure figure(spot);
+    for (int column = footX - Legs; column < footX + Legs; ++column) {
+        for (int row = std::min(figure.pixels().bottom, ViewHeight) - 1;
+             row >= std::max(figure.pixels().top, 0); --row) {
+            if (column < 0 || column >= ViewWidth || !figure.fills(column, row) ||
+                screen.covers(spot, column, row)) {
+                continue;
+            }
+            shown.emplace_back(column, row);
+            break;
+        }
+    }
+    return shown;
+}
+
+/// The places, in world coordinates, of those who would be seen standing over nothing on a screen: with the
+/// backdrop behind the lowest part of them that shows, or, where their feet show, something further away than
+/// their own floor.
+std::string floatersOn(const Model& model, const Screen& screen) {
+    const Stage stage(model, screen.view);
+    const Painting painting = paint(stage, palette());
+    const tools::Picture picture = screen.picture();
+    std::vector<Vec> spots = stage.ownSpots;
+    spots.insert(spots.end(), stage.otherSpots.begin(), stage.otherSpots.end());
+    std::string places;
+    for (const Vec spot : spots) {
+        const int footY = nearest(pixelY(spot));
+        const bool overVoid = std::ranges::any_of(lowestShown(screen, spot), [&](auto pixel) {
+            const auto [x, y] = pixel;
+            const bool atFeet = y >= footY - 2;
+            // A floor one step lower beside him is still his.
+            return picture.at(x, y) == tools::Clear || (atFeet && painting.at(x, y).point.z < spot.z - 1.1);
+        });
+        if (!overVoid) continue;
+        const auto [u, v] =
+            Projection::rotate(nearest(spot.x), nearest(spot.y), -ScreenGrid::cameraOf(screen.view.cell));
+        places += " (" + std::to_string(screen.view.originX() + u - Projection::Margin) + ", " +
+                  std::to_string(screen.view.originY() + v - Projection::Margin) + ")";
+    }
+    return places;
+}
+
+TEST(Scenery, AHoleUnderAPlaceToStandLeavesHimOverTheVoid) {
+    // In the room beyond the east wall, which is cut down, local (20, 4) is (148, 68).
+    const std::string world = Floor + "wall stone 16 -30:50\n";
+    EXPECT_EQ(floatersOn(SmallWorld(world).model, SmallWorld(world).screen("34")), "");
+    const SmallWorld holed(world + "box stone 19:21 3:5 -20:1 carve only=34\n");
+    EXPECT_THAT(floatersOn(holed.model, holed.screen("34")), HasSubstr("(148, 68)")) << "feet in a pit";
+    // Beyond a low wall, at the edge of the world: his feet are hidden, and there is nothing behind his legs.
+    const SmallWorld edge(
+        "material stone blocks granite.3\nscreen 34\nground stone -30:50 -8:50 0\n"
+        "wall stone -30:50 -4 8\n");
+    EXPECT_THAT(floatersOn(edge.model, edge.screen("34")), HasSubstr("(132, 57)"));
+}
+
+/// Wherever anyone can stand and be seen, in the screen's own room or in another, what the game shows behind
+/// the lowest part of him is the scenery, never the backdrop: his own floor where his feet show, else what
+/// lies beyond him.
+TEST(Scenery, NobodyStandsOverTheVoid) {
+    const Model model(MORVEK_SOURCE_DIR "/content/world", palette());
+    std::vector<Screen> screens = makeScreens(model, allViews());
+    const TileSheet sheet(screens, palette());
+    std::vector<std::string> floating(screens.size());
+    inParallel(screens.size(), [&](size_t index) { floating[index] = floatersOn(model, screens[index]); });
+    for (size_t i = 0; i < screens.size(); ++i) {
+        EXPECT_EQ(floating[i], "") << "someone floats on screen " << screens[i].view.name();
+    }
 }
 
 TEST(Monastery, SharingTilesSpoilsLittleAndHidesNobodyDifferently) {
