@@ -20,9 +20,7 @@ constexpr int32_t BandHeight = 16 * View::TileHeight;
 constexpr int32_t LastKeyU = 127;
 constexpr int32_t LastKeyV = 252;
 
-int32_t firstLayerOf(int32_t column, int32_t row) {
-    return (row * View::TileColumns + column) * View::LayerCount;
-}
+using MapFormat::firstLayerOf;
 
 /// Good until the next call. Null when the sheet has no such tile.
 JImage* tintedTile(int32_t tile) {

@@ -1,5 +1,6 @@
 #include "world/scenery/tile_sheet.h"
 
+#include <bit>
 #include <stdexcept>
 
 #include "world/scenery/tile_sharing.h"
@@ -64,17 +65,18 @@ tools::Picture TileSheet::picture() const {
 }
 
 std::vector<uint8_t> roomsFile(const std::vector<Screen>& screens) {
-    constexpr size_t LayerBytes = 4, CellBytes = LayersPerCell * LayerBytes,
-                     BlockBytes = TileColumns * TileRows * CellBytes;
-    std::vector<uint8_t> file(BlockBytes * ScreenGrid::Variants * ScreenGrid::ScreensPerVariant);
+    using MapFormat::TileLayer;
+    std::vector<uint8_t> file(MapFormat::RoomBlockBytes * ScreenGrid::Variants *
+                              ScreenGrid::ScreensPerVariant);
     for (const Screen& screen : screens) {
         for (const int block : screen.view.blocks) {
             for (size_t cell = 0; cell < screen.cells.size(); ++cell) {
-                uint8_t* byte = &file[block * BlockBytes + cell * CellBytes];
+                uint8_t* byte =
+                    &file[block * MapFormat::RoomBlockBytes + cell * LayersPerCell * sizeof(TileLayer)];
                 for (const Layer& layer : screen.cells[cell]) {
-                    for (const int value : {layer.key.u, layer.key.v, layer.tile, layer.tile >> 8}) {
-                        *byte++ = static_cast<uint8_t>(value);
-                    }
+                    const auto bytes = std::bit_cast<std::array<uint8_t, sizeof(TileLayer)>>(
+                        TileLayer::of(layer.key.u, layer.key.v, layer.tile));
+                    byte = std::ranges::copy(bytes, byte).out;
                 }
             }
         }
