@@ -6,8 +6,9 @@
 #include "game/world/place.h"
 #include "game/world/screen_grid.h"
 
-/// The three map files, as the game reads them and as the tool that bakes the map writes them. Each holds a
-/// block, or a byte, for every screen index (variant * `ScreenGrid::ScreensPerVariant` + screen number).
+/// The three map files and the sheet of tiles, as the game reads them and as the tools that bake the map
+/// write them. Each map file holds a block, or a byte, for every screen index (variant *
+/// `ScreenGrid::ScreensPerVariant` + screen number) or every screen of the grid.
 namespace MapFormat {
 
 // mapa/alturas.bin, the heights. A block for each screen index, one after the other. A block is the ground of
@@ -118,5 +119,21 @@ constexpr int32_t RoomBlockBytes = LayersPerScreen * LayerBytes;
 constexpr int32_t firstLayerOf(int32_t column, int32_t row) {
     return (row * TileColumns + column) * LayersPerCell;
 }
+
+// tiles.png, the sheet of the tiles that the layers number. It is 16 tiles wide and made of bands of 16 x 16
+// tiles: the high byte of a tile's number chooses the band, bits 4..7 the column and bits 0..3 the row in it.
+
+constexpr int32_t SheetColumns = 16;
+constexpr int32_t TilesPerBand = 256;
+constexpr int32_t BandHeight = TilesPerBand / SheetColumns * TileHeight;
+
+constexpr int32_t tileSheetX(int32_t tile) {
+    return (tile >> 4 & 0x0F) * TileWidth;
+}
+constexpr int32_t tileSheetY(int32_t tile) {
+    return (tile >> 8) * BandHeight + (tile & 0x0F) * TileHeight;
+}
+static_assert(tileSheetX(0x0123) == 32 && tileSheetY(0x0123) == 152);
+static_assert(tileSheetX(0x00FF) == 240 && tileSheetY(0x00FF) == 120);
 
 }  // namespace MapFormat

@@ -8,7 +8,7 @@
 namespace world {
 namespace {
 
-constexpr int TilesPerBand = 256;
+using MapFormat::TilesPerBand;
 
 /// How many of the first `count` numbers are the backdrop's and the lights'.
 int reservedAmong(int count) {
@@ -51,12 +51,11 @@ TileSheet::TileSheet(std::vector<Screen>& screens, const tools::Palette& palette
 }
 
 tools::Picture TileSheet::picture() const {
-    constexpr int Side = 16;
     const int highest = std::max(count() - 1, std::ranges::max(LightTiles, {}, &LightTile::number).number);
-    tools::Picture sheet(Side * TileWidth, (highest / TilesPerBand + 1) * Side * TileHeight);
+    tools::Picture sheet(MapFormat::SheetColumns * TileWidth,
+                         (highest / TilesPerBand + 1) * MapFormat::BandHeight);
     for (int tile = 0; tile < count(); ++tile) {
-        const int left = tile / Side % Side * TileWidth,
-                  top = (tile / TilesPerBand * Side + tile % Side) * TileHeight;
+        const int left = MapFormat::tileSheetX(tile), top = MapFormat::tileSheetY(tile);
         for (int i = 0; i < TilePixels; ++i) {
             sheet.set(left + i % TileWidth, top + i / TileWidth, tiles_[tile][i]);
         }
