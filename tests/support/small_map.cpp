@@ -11,14 +11,14 @@ using ScreenGrid::Cell;
 constexpr int32_t Side = 256;
 constexpr int32_t Bases[] = {GroundFloorBase, MiddleFloorBase, TopFloorBase};
 constexpr int32_t FloorHeights[] = {0, 15, 24};
-constexpr int32_t AllSidesClosed = 0x0F;
 
 size_t cellIndex(int32_t floor, int32_t x, int32_t y) {
     return static_cast<size_t>((floor * Side + y) * Side + x);
 }
 
 size_t exitsIndex(Cell cell) {
-    return static_cast<size_t>((Game::floorRowOffsets[cell.floor] + 16 * cell.row) | cell.column);
+    return static_cast<size_t>(
+        MapFormat::exitsIndex(Game::floorRowOffsets[cell.floor], cell.column, cell.row));
 }
 
 std::vector<Cell> rooms() {
@@ -31,7 +31,8 @@ std::vector<Cell> rooms() {
 
 }  // namespace
 
-SmallMap::SmallMap() : heights(ScreenGrid::Floors * Side * Side), exits(512, AllSidesClosed) {
+SmallMap::SmallMap()
+    : heights(ScreenGrid::Floors * Side * Side), exits(MapFormat::ExitsBytes, MapFormat::AllSidesClosed) {
     for (int32_t floor = 0; floor < ScreenGrid::Floors; ++floor) {
         ground(floor, 0, 0, Side - 1, Side - 1, FloorHeights[floor]);
     }
@@ -52,8 +53,9 @@ void SmallMap::wall(int32_t floor, int32_t x0, int32_t y0, int32_t x1, int32_t y
 
 void SmallMap::closeSide(Cell cell, Orientation side) {
     const Offset step = Game::stepVectors.row(side);
-    addExitBits(cell, 1 << side);
-    addExitBits({cell.column + step.dx, cell.row + step.dy, cell.floor}, 1 << turned(side, HalfTurn));
+    addExitBits(cell, MapFormat::closedSide(side));
+    addExitBits({cell.column + step.dx, cell.row + step.dy, cell.floor},
+                MapFormat::closedSide(turned(side, HalfTurn)));
 }
 
 void SmallMap::addExitBits(Cell cell, int32_t bits) {

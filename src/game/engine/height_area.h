@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/engine/map_format.h"
 #include "game/world/place.h"
 #include "rt/array.h"
 
@@ -11,12 +12,12 @@
 ///
 /// The operations work on `Game::current`.
 struct HeightArea {
-    static constexpr int32_t AreaSize = 24;
-    static constexpr int32_t AreaMargin = 4;
-    static constexpr int32_t AreaCells = AreaSize * AreaSize;
+    static constexpr int32_t AreaSize = MapFormat::AreaSize;
+    static constexpr int32_t AreaMargin = MapFormat::AreaMargin;
+    static constexpr int32_t AreaCells = MapFormat::AreaCells;
 
-    static constexpr int32_t HeightBits = 0x0F;
-    static constexpr int32_t WallHeight = 15;
+    static constexpr int32_t HeightBits = MapFormat::HeightBits;
+    static constexpr int32_t WallHeight = MapFormat::WallHeight;
     static constexpr int32_t Vacant = 0;
     static constexpr int32_t TakenByCharacter = 0x10;
     static constexpr int32_t TakenByNovice = 0x20;
@@ -37,15 +38,8 @@ struct HeightArea {
     static inline int32_t localX = 0;
     static inline int32_t localY = 0;
 
-    static constexpr int32_t floorBase(int32_t height) {
-        // A flight belongs to the lower floor for its first two steps above the next base.
-        if (height < MiddleFloorBase + 2) return GroundFloorBase;
-        return height < TopFloorBase + 2 ? MiddleFloorBase : TopFloorBase;
-    }
-    static constexpr int32_t floorIndex(int32_t base) {
-        if (base == MiddleFloorBase) return 1;
-        return base == TopFloorBase ? 2 : 0;
-    }
+    static constexpr int32_t floorBase(int32_t height) { return MapFormat::floorBaseOf(height); }
+    static constexpr int32_t floorIndex(int32_t base) { return MapFormat::floorIndexOf(base); }
     static constexpr int32_t floorOf(int32_t height) { return floorIndex(floorBase(height)); }
 
     /// A cell of the buffer in use. A column beyond either end runs on into the next row.

@@ -12,9 +12,8 @@ constexpr int32_t QueueLength = 2048;
 constexpr int32_t MostAlternatives = 5;
 constexpr int32_t SearchMarks = PathSearch::GoalMark | PathSearch::VisitedMark;
 
-/// The cells on which a flight passes to the floor above and to the floor below.
-constexpr int32_t TopOfFlight = 13;
-constexpr int32_t FootOfFlight = 1;
+using MapFormat::FootOfFlight;
+using MapFormat::TopOfFlight;
 
 /// A cell of the area, or a screen of a floor.
 struct Node {
@@ -105,13 +104,10 @@ int32_t levelOf(int32_t cell) {
     return cell & (Game::HeightBits | Game::OccupancyBits);
 }
 
-/// Whether the 2x2 cells that end at (x, y) are level, or slope by one unit along one axis.
+/// Whether the 2x2 cells that end at (x, y) carry someone, with the taken ones far higher than the rest.
 bool canBeStoodOn(int32_t x, int32_t y, int32_t level) {
-    const int32_t west = levelOf(Game::cellAt(x - 1, y));
-    const int32_t north = levelOf(Game::cellAt(x, y - 1));
-    const int32_t corner = levelOf(Game::cellAt(x - 1, y - 1));
-    if (west == level) return std::abs(north - level) <= 1 && corner == north;
-    return std::abs(west - level) <= 1 && north == level && corner == west;
+    return MapFormat::stanceOn(level, levelOf(Game::cellAt(x - 1, y)), levelOf(Game::cellAt(x, y - 1)),
+                               levelOf(Game::cellAt(x - 1, y - 1))) != MapFormat::Stance::None;
 }
 
 /// Whether a cell lies on the edge where a flight to its north or west meets level ground. It looks fit to
@@ -133,8 +129,7 @@ Node screenOf(const Entity& entity) {
 }
 
 signed char& exitsOf(Node screen, int32_t floor) {
-    return (
-        *PathSearch::exitsMap)[(Game::floorRowOffsets[floor] + ScreenGrid::Columns * screen.y) | screen.x];
+    return PathSearch::exitsByte(screen.x, screen.y, floor);
 }
 
 /// Marks the cells just beyond one side of the screen as goals.
@@ -243,6 +238,10 @@ void writeRoute(const std::vector<Move>& route) {
 
 }  // namespace
 
+signed char& PathSearch::exitsByte(int32_t column, int32_t row, int32_t floor) {
+    return (*exitsMap)[MapFormat::exitsIndex(Game::floorRowOffsets[floor], column, row)];
+}
+
 void PathSearch::initSearch() {
     searchQueue = JArr<int16_t>(QueueLength);
     alternatives = Places(MostAlternatives);
@@ -271,7 +270,7 @@ RouteResult PathSearch::pathToScreen(const Entity& character, int32_t floor) {
 
 RouteResult PathSearch::pathToCell(int32_t x, int32_t y) {
     const int32_t height = Game::cellAt(x, y) & Game::HeightBits;
-    if (height > TopOfFlight || !canBeStoodOn(x, y, height)) return findPath(false);
+    if (height > MapFormat::HighestStandingCell || !canBeStoodOn(x, y, height)) return findPath(false);
     if (isPassedOver({x, y}, North) || isPassedOver({x, y}, West)) return findPath(false);
     return pathToGoalCells(x, y);
 }
@@ -335,7 +334,7 @@ bool PathSearch::searchScreens(int32_t floor, int32_t goalMask) {
     mark(exitsOf({searchStartX, searchStartY}, floor), VisitedMark);
     int32_t levels = 0;
     const bool found = searchBreadthFirst(levels, [&](Node, Node to, Orientation back) {
-        return expandScreen(to.x, to.y, floor, goalMask, 1 << back);
+        return expandScreen(to.x, to.y, floor, goalMask, MapFormat::closedSide(back));
     });
     clearMarks(*exitsMap);
     return found;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/engine/map_format.h"
 #include "game/world/entity.h"
 #include "rt/array.h"
 
@@ -11,14 +12,16 @@ enum class RouteResult : int32_t { NoRoute = 0, Written = -1, NotNow = -2, Arriv
 /// Breadth-first searches over the cells of the loaded area and over the screens of a floor. They find the
 /// way for `Game::current` and write it into his commands, one screen at a time.
 struct PathSearch {
-    // The bits of a byte of `exitsMap`. Bits 0 to 3 close the side of that orientation.
-    static constexpr int32_t StairsUp = 0x10;
-    static constexpr int32_t StairsDown = 0x20;
+    // The bits of a byte of `exitsMap`, besides the marks.
+    static constexpr int32_t StairsUp = MapFormat::StairsUp;
+    static constexpr int32_t StairsDown = MapFormat::StairsDown;
     // The marks of a search, in `exitsMap` and in the height buffer alike.
     static constexpr int32_t GoalMark = 0x40;
     static constexpr int32_t VisitedMark = 0x80;
 
     static inline std::unique_ptr<Bytes> exitsMap;
+    /// The byte of `exitsMap` for a screen of the grid.
+    static signed char& exitsByte(int32_t column, int32_t row, int32_t floor);
 
     /// Pairs of x and y, with a pair of -1 after each level of the search.
     static inline JArr<int16_t> searchQueue;

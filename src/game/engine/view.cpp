@@ -13,23 +13,19 @@
 namespace {
 
 constexpr int32_t BackgroundTile = 0;
-/// The sheet is made of bands of 16 x 16 tiles, each band numbered down its columns.
-constexpr int32_t BandHeight = 16 * View::TileHeight;
 
 /// A layer with a key beyond these never starts a redraw, though it is drawn over one that has.
 constexpr int32_t LastKeyU = 127;
 constexpr int32_t LastKeyV = 252;
 
-int32_t firstLayerOf(int32_t column, int32_t row) {
-    return (row * View::TileColumns + column) * View::LayerCount;
-}
+using MapFormat::firstLayerOf;
 
 /// Good until the next call. Null when the sheet has no such tile.
 JImage* tintedTile(int32_t tile) {
     static JImage picture(View::TileWidth, View::TileHeight, JImage::WithAlpha);
     const JImage& sheet = checkedDeref(View::tileSheet);
-    const int32_t left = tile & 0xF0;
-    const int32_t top = (tile >> 8) * BandHeight + (tile & 0x0F) * View::TileHeight;
+    const int32_t left = MapFormat::tileSheetX(tile);
+    const int32_t top = MapFormat::tileSheetY(tile);
     if (left + picture.width > sheet.width || top + picture.height > sheet.height) return nullptr;
 
     picture.drawnInto = true;  // Or the renderer would remember where the last tile was clear.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/engine/map_format.h"
 #include "game/world/entity.h"
 #include "game/world/screen_grid.h"
 #include "game/world/sprite.h"
@@ -15,19 +16,15 @@ constexpr int32_t ViewHeight = 176;
 
 /// The screen on show: where it lies, and its picture, made of tiles in three layers.
 struct View {
-    static constexpr int32_t TileWidth = 16;
-    static constexpr int32_t TileHeight = 8;
-    static constexpr int32_t TileColumns = ViewWidth / TileWidth;
-    static constexpr int32_t TileRows = ViewHeight / TileHeight;
-    static constexpr int32_t LayerCount = 3;
+    static constexpr int32_t TileWidth = MapFormat::TileWidth;
+    static constexpr int32_t TileHeight = MapFormat::TileHeight;
+    static constexpr int32_t TileColumns = MapFormat::TileColumns;
+    static constexpr int32_t TileRows = MapFormat::TileRows;
+    static_assert(TileColumns * TileWidth == ViewWidth && TileRows * TileHeight == ViewHeight);
+    static constexpr int32_t LayerCount = MapFormat::LayersPerCell;
 
-    /// One layer of one cell. It stands in front of a sprite when either key exceeds the sprite's own.
-    struct TileLayer {
-        uint8_t keyU, keyV, tileLow, tileHigh;
-
-        int32_t tile() const { return tileHigh << 8 | tileLow; }
-    };
-    static constexpr int32_t LayersPerScreen = TileColumns * TileRows * LayerCount;
+    using TileLayer = MapFormat::TileLayer;
+    static constexpr int32_t LayersPerScreen = MapFormat::LayersPerScreen;
 
     static inline int32_t viewOriginX = 0;
     static inline int32_t viewOriginY = 0;

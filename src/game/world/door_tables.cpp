@@ -12,14 +12,16 @@ constexpr int32_t Free = 0, Locked = 1;
 constexpr int32_t Shut = 0, Open = 1;
 
 int32_t exitsIndex(ScreenGrid::Cell cell) {
-    return Tables::floorRowOffsets[cell.floor] + cell.row * ScreenGrid::Columns + cell.column;
+    return MapFormat::exitsIndex(Tables::floorRowOffsets[cell.floor], cell.column, cell.row);
 }
 
 /// The way from a screen to its neighbour on `side`.
 Doors::Passage doorway(Pass pass, ScreenGrid::Cell cell, Orientation side) {
     const Offset step = Tables::stepVectors.row(side);
     const ScreenGrid::Cell beyond{cell.column + step.dx, cell.row + step.dy, cell.floor};
-    return {pass, {{exitsIndex(cell), 1 << side}, {exitsIndex(beyond), 1 << turned(side, HalfTurn)}}};
+    return {pass,
+            {{exitsIndex(cell), MapFormat::closedSide(side)},
+             {exitsIndex(beyond), MapFormat::closedSide(turned(side, HalfTurn))}}};
 }
 
 Doors::Passage stairway(Pass pass, ScreenGrid::Cell foot) {

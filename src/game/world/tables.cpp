@@ -1,5 +1,7 @@
 #include "game/world/tables.h"
 
+#include "game/engine/map_format.h"
+
 #include <vector>
 
 namespace {
@@ -105,7 +107,7 @@ void J_c::classInit() {
     edgeTargets = {{22, 12}, {12, 2}, {2, 12}, {12, 22}};
     spriteOffsets = decltype(spriteOffsets)(SpriteOffsets);
     probeTable = decltype(probeTable)(ProbeLayouts);
-    floorRowOffsets = {0, 208, 216};
+    floorRowOffsets = decltype(floorRowOffsets)(MapFormat::FloorRowOffsets);
     resetSightRects();
 }
 

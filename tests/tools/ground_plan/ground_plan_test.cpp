@@ -81,7 +81,7 @@ TEST(Heights, NoSearchClimbsFromAFlightOntoTheWalls) {
         for (const Point point : area.flood(foot, [](Point) { return true; })) {
             heights.insert(area.height(point));
         }
-        EXPECT_TRUE(heights.contains(WayUp)) << "screen " << screen;
+        EXPECT_TRUE(heights.contains(TopOfFlight)) << "screen " << screen;
         EXPECT_FALSE(heights.contains(Impassable)) << "screen " << screen;
     }
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/world/place.h"
 #include "world/model/geometry.h"
 #include "world/model/material.h"
 #include "world/model/story.h"
@@ -12,10 +13,12 @@
 /// The monastery as content/world/ describes it (see docs/world.md), in world units and absolute heights.
 namespace world {
 
-constexpr int StoreyHeight = 11;
+/// A storey is one of the game's floors, and is measured from its base.
+constexpr int StoreyHeight = MiddleFloorBase - GroundFloorBase;
 constexpr int baseOf(int storey) {
     return storey * StoreyHeight;
 }
+static_assert(baseOf(0) == GroundFloorBase && baseOf(2) == TopFloorBase);
 
 /// What every statement leaves on what it makes.
 struct Placed {

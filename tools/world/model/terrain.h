@@ -1,11 +1,12 @@
 #pragma once
 
+#include "game/engine/map_format.h"
 #include "world/model/model.h"
 
 namespace world {
 
 /// The highest value of the heights file: nobody gets onto such a cell.
-constexpr int Impassable = 15;
+constexpr int Impassable = MapFormat::WallHeight;
 
 constexpr int WorldWidth = ScreenGrid::Columns * ScreenGrid::ScreenSize;
 constexpr int WorldDepth = ScreenGrid::Rows * ScreenGrid::ScreenSize;

@@ -15,12 +15,12 @@ Area::Area(View view, const Terrain& terrain)
 /// To the search a wall is only a floor at 15, so from a step at 14 it would plan short cuts over the tops of
 /// the walls. The cell after that step gets a height to which nothing leads.
 void Area::cutOffFlights() {
-    constexpr int Gap = WayUp - 2;
+    constexpr int Gap = TopOfFlight - 2;
     Cells{0, 0, Size, Size}.forEach([&](int x, int y) {
         for (const Facing facing : Compass) {
             const Point last = Point{x, y}.towards(facing), before = last.towards(facing);
-            if (heights_.at(x, y) == Impassable && heights_.at(last.x, last.y) == WayUp + 1 &&
-                heights_.at(before.x, before.y) == WayUp) {
+            if (heights_.at(x, y) == Impassable && heights_.at(last.x, last.y) == TopOfFlight + 1 &&
+                heights_.at(before.x, before.y) == TopOfFlight) {
                 heights_.set(x, y, Gap);
             }
         }
@@ -40,13 +40,8 @@ bool Area::owns(Point at) const {
 Stance Area::stance(Point at) const {
     const int x = at.x - left_, y = at.y - top_;
     if (x < 1 || y < 1 || x >= Size - 1 || y >= Size - 1) return Stance::None;
-    const int here = height(at), west = height({at.x - 1, at.y}), north = height({at.x, at.y - 1}),
-              corner = height({at.x - 1, at.y - 1});
-    if (west == here && corner == north) {
-        if (north == here) return Stance::Level;
-        return std::abs(north - here) == 1 ? Stance::SlopeAlongY : Stance::None;
-    }
-    return north == here && corner == west && std::abs(west - here) == 1 ? Stance::SlopeAlongX : Stance::None;
+    return MapFormat::stanceOn(height(at), height({at.x - 1, at.y}), height({at.x, at.y - 1}),
+                               height({at.x - 1, at.y - 1}));
 }
 
 bool Area::canStep(Point from, Facing facing) const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "game/engine/map_format.h"
 #include "world/model/terrain.h"
 
 namespace world {
@@ -26,23 +27,20 @@ using Points = std::set<Point>;
 
 constexpr Facing Compass[] = {East, North, West, South};
 
-/// The heights, above a storey's base, at which a flight hands the walker to the storey above or below.
-constexpr int WayUp = 13;
-constexpr int WayDown = 1;
+using MapFormat::FootOfFlight;
+using MapFormat::Stance;
+using MapFormat::TopOfFlight;
 
 constexpr int storeyAt(int height) {
-    return std::clamp((height - WayDown - 1) / StoreyHeight, 0, ScreenGrid::Floors - 1);
+    return MapFormat::floorIndexOf(MapFormat::floorBaseOf(height));
 }
-
-/// How the four cells under a point carry someone.
-enum class Stance { None, Level, SlopeAlongX, SlopeAlongY };
 
 /// One look of one screen as the engine's route search sees it: the screen's cells and a margin.
 /// Everything is asked for in world coordinates.
 class Area {
 public:
-    static constexpr int Margin = 4;
-    static constexpr int Size = ScreenGrid::ScreenSize + 2 * Margin;
+    static constexpr int Margin = MapFormat::AreaMargin;
+    static constexpr int Size = MapFormat::AreaSize;
 
     Area(View view, const Terrain& terrain);
 

@@ -3,14 +3,7 @@
 namespace world {
 namespace {
 
-constexpr size_t BlockBytes = Area::Size * Area::Size;
-
-constexpr size_t ExitBytes = 512;
-/// Where each floor's rows begin. The two upper floors share theirs, half a row each.
-constexpr int FloorOffsets[ScreenGrid::Floors] = {0, 208, 216};
-constexpr uint8_t AllSidesClosed = 0x0F;
-constexpr uint8_t StairsUp = 0x10;
-constexpr uint8_t StairsDown = 0x20;
+constexpr size_t BlockBytes = MapFormat::AreaCells;
 
 }  // namespace
 
@@ -18,20 +11,21 @@ std::vector<uint8_t> heightsFile(const std::vector<Area>& areas) {
     std::vector<uint8_t> bytes(ScreenGrid::Variants * ScreenGrid::ScreensPerVariant * BlockBytes, Impassable);
     for (const Area& area : areas) {
         for (const int block : area.view().blocks) {
-            std::ranges::copy(area.bytes(), &bytes[block * BlockBytes]);
+            std::ranges::copy(area.bytes(), &bytes[MapFormat::heightsBlockStart(block)]);
         }
     }
     return bytes;
 }
 
 std::vector<uint8_t> exitsFile(const Landmarks& landmarks) {
-    std::vector<uint8_t> bytes(ExitBytes, AllSidesClosed);
+    std::vector<uint8_t> bytes(MapFormat::ExitsBytes, MapFormat::AllSidesClosed);
     for (const auto& [screen, needs] : landmarks.screens) {
         const ScreenGrid::Cell cell = ScreenGrid::cellShowing(screen).value();
-        uint8_t& exits = bytes[(FloorOffsets[cell.floor] + ScreenGrid::Columns * cell.row) | cell.column];
-        for (const Facing side : needs.openSides) exits &= ~(1 << side);
-        if (needs.stairsUp) exits |= StairsUp;
-        if (needs.stairsDown) exits |= StairsDown;
+        uint8_t& exits =
+            bytes[MapFormat::exitsIndex(MapFormat::FloorRowOffsets[cell.floor], cell.column, cell.row)];
+        for (const Facing side : needs.openSides) exits &= ~MapFormat::closedSide(side);
+        if (needs.stairsUp) exits |= MapFormat::StairsUp;
+        if (needs.stairsDown) exits |= MapFormat::StairsDown;
     }
     return bytes;
 }

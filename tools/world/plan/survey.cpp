@@ -183,8 +183,8 @@ private:
             check(FacingNames[side], crossings(side), needs_.openSides.contains(side),
                   needs_.gates.contains(side));
         }
-        check("up", stairsTo(WayUp), needs_.stairsUp, false);
-        check("down", stairsTo(WayDown), needs_.stairsDown, false);
+        check("up", stairsTo(TopOfFlight), needs_.stairsUp, false);
+        check("down", stairsTo(FootOfFlight), needs_.stairsDown, false);
         checkRoomToPass(ways);
     }
 

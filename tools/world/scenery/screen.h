@@ -2,16 +2,18 @@
 
 #include <array>
 
+#include "game/engine/map_format.h"
 #include "world/scenery/figure.h"
 
 namespace world {
 
-constexpr int TileWidth = 16;
-constexpr int TileHeight = 8;
-constexpr int TileColumns = ViewWidth / TileWidth;
-constexpr int TileRows = ViewHeight / TileHeight;
+constexpr int TileWidth = MapFormat::TileWidth;
+constexpr int TileHeight = MapFormat::TileHeight;
+constexpr int TileColumns = MapFormat::TileColumns;
+constexpr int TileRows = MapFormat::TileRows;
+static_assert(TileColumns * TileWidth == ViewWidth && TileRows * TileHeight == ViewHeight);
 constexpr int TilePixels = TileWidth * TileHeight;
-constexpr size_t LayersPerCell = 3;
+constexpr size_t LayersPerCell = MapFormat::LayersPerCell;
 
 /// How readily a wrong pixel is seen in the screen's own block. Beyond it, half as readily. Dim rooms are
 /// so even that the least break in them shows.

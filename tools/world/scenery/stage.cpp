@@ -9,7 +9,9 @@ namespace {
 using Projection::Margin;
 using ScreenGrid::ScreenSize;
 
-constexpr int WallHeight = 14;
+/// How high a wall is built where the plan gives it no top, in world units above the ground beside it. It has
+/// nothing to do with the heights file's `MapFormat::WallHeight`, a code that only says nobody stands there.
+constexpr int DrawnWallHeight = 14;
 /// What is left of a wall, or of a thing, that is cut down.
 constexpr int LowCourse = 2;
 constexpr int ThingStump = 3;
@@ -17,7 +19,7 @@ constexpr int ThingStump = 3;
 constexpr int GroundDepth = 8;
 /// Nothing further than this from a screen's block reaches into its view.
 constexpr int Reach = 24;
-constexpr int HighestStandingCell = 13;
+using MapFormat::HighestStandingCell;
 constexpr int NoScreen = -1;
 
 bool names(const std::vector<int>& screens, int screen) {
@@ -228,7 +230,7 @@ private:
     /// The walls of other rooms are always low.
     void addWall(const Wall& wall) {
         const int ground = groundAround(wall.cells.grown(1)).second;
-        const int top = wall.top.value_or(ground + WallHeight);
+        const int top = wall.top.value_or(ground + DrawnWallHeight);
         Solid low = solidOf(wall, wall.cells, top);
         low.ceiling = lowCourseOf(wall, ground);
         walls_.push_back(low);

@@ -1,5 +1,6 @@
 #include "world/scenery/tile_sheet.h"
 
+#include <bit>
 #include <stdexcept>
 
 #include "world/scenery/tile_sharing.h"
@@ -7,7 +8,7 @@
 namespace world {
 namespace {
 
-constexpr int TilesPerBand = 256;
+using MapFormat::TilesPerBand;
 
 /// How many of the first `count` numbers are the backdrop's and the lights'.
 int reservedAmong(int count) {
@@ -50,12 +51,11 @@ TileSheet::TileSheet(std::vector<Screen>& screens, const tools::Palette& palette
 }
 
 tools::Picture TileSheet::picture() const {
-    constexpr int Side = 16;
     const int highest = std::max(count() - 1, std::ranges::max(LightTiles, {}, &LightTile::number).number);
-    tools::Picture sheet(Side * TileWidth, (highest / TilesPerBand + 1) * Side * TileHeight);
+    tools::Picture sheet(MapFormat::SheetColumns * TileWidth,
+                         (highest / TilesPerBand + 1) * MapFormat::BandHeight);
     for (int tile = 0; tile < count(); ++tile) {
-        const int left = tile / Side % Side * TileWidth,
-                  top = (tile / TilesPerBand * Side + tile % Side) * TileHeight;
+        const int left = MapFormat::tileSheetX(tile), top = MapFormat::tileSheetY(tile);
         for (int i = 0; i < TilePixels; ++i) {
             sheet.set(left + i % TileWidth, top + i / TileWidth, tiles_[tile][i]);
         }
@@ -64,17 +64,18 @@ tools::Picture TileSheet::picture() const {
 }
 
 std::vector<uint8_t> roomsFile(const std::vector<Screen>& screens) {
-    constexpr size_t LayerBytes = 4, CellBytes = LayersPerCell * LayerBytes,
-                     BlockBytes = TileColumns * TileRows * CellBytes;
-    std::vector<uint8_t> file(BlockBytes * ScreenGrid::Variants * ScreenGrid::ScreensPerVariant);
+    using MapFormat::TileLayer;
+    std::vector<uint8_t> file(MapFormat::RoomBlockBytes * ScreenGrid::Variants *
+                              ScreenGrid::ScreensPerVariant);
     for (const Screen& screen : screens) {
         for (const int block : screen.view.blocks) {
             for (size_t cell = 0; cell < screen.cells.size(); ++cell) {
-                uint8_t* byte = &file[block * BlockBytes + cell * CellBytes];
+                uint8_t* byte =
+                    &file[block * MapFormat::RoomBlockBytes + cell * LayersPerCell * sizeof(TileLayer)];
                 for (const Layer& layer : screen.cells[cell]) {
-                    for (const int value : {layer.key.u, layer.key.v, layer.tile, layer.tile >> 8}) {
-                        *byte++ = static_cast<uint8_t>(value);
-                    }
+                    const auto bytes = std::bit_cast<std::array<uint8_t, sizeof(TileLayer)>>(
+                        TileLayer::of(layer.key.u, layer.key.v, layer.tile));
+                    byte = std::ranges::copy(bytes, byte).out;
                 }
             }
         }
