@@ -142,7 +142,7 @@ TEST_F(Slots, FieldsLieAtTheirOffsets) {
     Dialogue::forceSay(Phrase::AboutLove);
 
     const Bytes image = SaveSlots::slotImage();
-    ASSERT_EQ(image.length, 6446);
+    ASSERT_EQ(image.length, SaveSlots::SlotLength);
     // clang-format off
     const std::pair<int32_t, int32_t> ints[] = {
         {0, 0x01020304}, {16, 4}, {20, 5}, {30, 14}, {34, 0x800}, {FlagsAt + 53, 7}, {WorldAt + 4, 4},
@@ -243,7 +243,7 @@ TEST_F(Slots, EveryFieldHoldsJustItsOwnBytes) {
         const int32_t value = spot.change();
         const Bytes after = SaveSlots::slotImage();
         spot.change();
-        ASSERT_EQ(after.length, 6446);
+        ASSERT_EQ(after.length, SaveSlots::SlotLength);
 
         std::vector<int32_t> changed, expected;
         for (int32_t i = 0; i < after.length; ++i) {
@@ -277,8 +277,9 @@ TEST_F(Slots, ASaveTouchesOnlyItsOwnSlot) {
     PauseMenu::chosenSlot = 6;
     ASSERT_TRUE(SaveSlots::saveGame());
     const Bytes store = *SaveSlots::store;
-    EXPECT_EQ(store.length, 7 * 6446);
-    EXPECT_EQ(std::count(&store[0], &store[6 * 6446], 0), 6 * 6446);
+    constexpr int32_t Length = SaveSlots::SlotLength;
+    EXPECT_EQ(store.length, 7 * Length);
+    EXPECT_EQ(std::count(&store[0], &store[6 * Length], 0), 6 * Length);
     for (const int32_t slot : {-1, 7}) {
         PauseMenu::chosenSlot = slot;
         EXPECT_FALSE(SaveSlots::saveGame());
