@@ -12,6 +12,12 @@ set(LANGUAGES es en it fr de pl)
 
 add_custom_target(content ALL)
 
+if(NOT MORVEK_HOST_BUILD)
+    find_program(OGGENC oggenc REQUIRED)
+    # What a baking rule depends on when its tool writes with the letters.
+    file(GLOB LETTER_SOURCES CONFIGURE_DEPENDS ${CONTENT_DIR}/art/letters/*.txt)
+endif()
+
 # morvek_bake(<name> COMMENT <text> OUTPUTS <paths below res/>... DEPENDS <files and tools>... COMMAND <command>...)
 #
 # One build rule that writes resources. The target bake_<name> runs it alone; `content` runs them all.
@@ -29,11 +35,20 @@ function(morvek_bake name)
     set_property(GLOBAL APPEND PROPERTY MORVEK_RESOURCES ${arg_OUTPUTS})
 endfunction()
 
-# Adds every folder below the current one that has a CMakeLists.txt.
-function(morvek_add_subdirectories)
-    file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
-    foreach(list IN LISTS lists)
-        cmake_path(GET list PARENT_PATH folder)
-        add_subdirectory(${folder})
-    endforeach()
+# morvek_bake_sound(<name> <source> <command>...)
+#
+# One build rule that makes res/sound/<name>.ogg from the file sound.wav that the commands write. In their
+# arguments, @/ stands for a scratch folder that lasts as long as the rule runs.
+function(morvek_bake_sound name source)
+    string(MAKE_C_IDENTIFIER sound_${name} rule)
+    list(TRANSFORM ARGN REPLACE "^@/" ${rule}/ OUTPUT_VARIABLE commands)
+    cmake_path(GET name PARENT_PATH folder)
+    morvek_bake(${rule}
+        COMMENT "Making the sound ${name}"
+        OUTPUTS sound/${name}.ogg
+        DEPENDS make_sound ${source}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${rule} ${RES_DIR}/sound/${folder}
+            && ${commands}
+            && ${OGGENC} --quiet --quality 4 --serial 1 --output ${RES_DIR}/sound/${name}.ogg ${rule}/sound.wav
+            && ${CMAKE_COMMAND} -E rm -r ${rule})
 endfunction()

@@ -36,7 +36,7 @@ TEST_F(Hours, OnlyTheThirdTerceEndsByItselfAndTheWeekWrapsRound) {
     for (int32_t hour = 1; hour <= DayCount * HoursPerDay; ++hour) {
         Clock::advanceHour();
         EXPECT_EQ(Clock::hourOfWeek(), hour % 49);
-        EXPECT_EQ(Clock::hourCountdown, Clock::is(3, Hour::Terce) ? 3584 : 0);
+        EXPECT_EQ(Clock::hourCountdown, Clock::is(3, Hour::Terce) ? Clock::TimedHourLength : 0);
     }
 }
 

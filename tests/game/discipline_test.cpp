@@ -10,7 +10,7 @@ constexpr Place InHisStall{East, 131, 71, 2};
 constexpr Place BesideHisStall{East, 133, 71, 2};
 constexpr Place InTheKitchen{East, 72, 72, 2};
 constexpr Place InTheScriptorium{East, 72, 56, 15};
-constexpr Place InTheLibrary{East, 72, 56, 24};
+constexpr Place AboveTheScriptorium{East, 72, 56, 24};
 
 class Discipline : public OnStage {
 protected:
@@ -170,9 +170,9 @@ TEST_F(Discipline, SomePlacesAreForbiddenAtSomeHours) {
         Hour hour;
         bool expelled;
     } cases[] = {
-        {InTheKitchen, Hour::Prime, true},     {InTheKitchen, Hour::None, false},
-        {OnThePorch, Hour::Prime, false},      {InTheLibrary, Hour::Compline, true},
-        {InTheLibrary, Hour::Night, false},    {InTheScriptorium, Hour::None, false},
+        {InTheKitchen, Hour::Prime, true},         {InTheKitchen, Hour::None, false},
+        {OnThePorch, Hour::Prime, false},          {AboveTheScriptorium, Hour::Compline, true},
+        {AboveTheScriptorium, Hour::Night, false}, {InTheScriptorium, Hour::None, false},
         {OnTheHiddenStair, Hour::None, false},
     };
     for (const auto& [place, hour, expelled] : cases) {
@@ -241,7 +241,7 @@ TEST_F(Discipline, TheLibrarianReportsAFriarWhoIsLockedInEvenAsHeReachesTheScull
 
 TEST_F(Discipline, AnAbbotWhoCannotGetAtTheFriarExpelsHimFromAfarEvenAcrossASave) {
     setHour(3, Hour::None);
-    put(Who::Friar, InTheLibrary);
+    put(Who::Friar, AboveTheScriptorium);
     cue(Who::Abbot);
     abbot().blockedCount = 50;
     cue(Who::Abbot, 1500);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "presentation/overlays/clues.h"
 #include "presentation/screens/explored_map.h"
 #include "presentation/screens/pause_menu.h"
+#include "support/console_output.h"
 
 namespace {
 
@@ -140,7 +142,7 @@ TEST_F(Slots, FieldsLieAtTheirOffsets) {
     Dialogue::forceSay(Phrase::AboutLove);
 
     const Bytes image = SaveSlots::slotImage();
-    ASSERT_EQ(image.length, 6446);
+    ASSERT_EQ(image.length, SaveSlots::SlotLength);
     // clang-format off
     const std::pair<int32_t, int32_t> ints[] = {
         {0, 0x01020304}, {16, 4}, {20, 5}, {30, 14}, {34, 0x800}, {FlagsAt + 53, 7}, {WorldAt + 4, 4},
@@ -241,7 +243,7 @@ TEST_F(Slots, EveryFieldHoldsJustItsOwnBytes) {
         const int32_t value = spot.change();
         const Bytes after = SaveSlots::slotImage();
         spot.change();
-        ASSERT_EQ(after.length, 6446);
+        ASSERT_EQ(after.length, SaveSlots::SlotLength);
 
         std::vector<int32_t> changed, expected;
         for (int32_t i = 0; i < after.length; ++i) {
@@ -293,8 +295,9 @@ TEST_F(Slots, ASaveTouchesOnlyItsOwnSlot) {
     PauseMenu::chosenSlot = 6;
     ASSERT_TRUE(SaveSlots::saveGame());
     const Bytes store = *SaveSlots::store;
-    EXPECT_EQ(store.length, 7 * 6446);
-    EXPECT_EQ(std::count(&store[0], &store[6 * 6446], 0), 6 * 6446);
+    constexpr int32_t Length = SaveSlots::SlotLength;
+    EXPECT_EQ(store.length, 7 * Length);
+    EXPECT_EQ(std::count(&store[0], &store[6 * Length], 0), 6 * Length);
     for (const int32_t slot : {-1, 7}) {
         PauseMenu::chosenSlot = slot;
         EXPECT_FALSE(SaveSlots::saveGame());
@@ -426,6 +429,48 @@ TEST_F(Slots, AnHourSavedBeforeItsEventsGetsThemAfterTheLoad) {
     saveAndLoad();
     steps(2);
     EXPECT_EQ(MapGrid::baths, BathsState::WithBody);
+}
+
+TEST_F(Slots, ASectionThatFailsIsPrintedAsItsOwnerSaysAndTheNextStillRuns) {
+    // A slot cut short makes the section of the cut fail, and each later one that still has its turn.
+    constexpr int32_t FireAt = 807, CounterAt = ObjectsAt - 4;
+    struct Cut {
+        const char* where;
+        int32_t at;
+        int32_t printed;
+    };
+    constexpr Cut Cuts[] = {
+        // Clock, camera, progress, events, world, explored map, fire, objects, events again, hint; the doors'
+        // records end silently, and the game flags end the load.
+        {"in the clock", 1, 10},
+        {"in the doors", DoorsAt + 1, 3},
+        {"in the objects' counter", CounterAt + 1, 3},
+        {"in the first object", ObjectsAt + 1, 2},
+        {"in the game flags", GameAt + 1, 0},
+        {"in the first character", CharactersAt + 1, 0},
+        {"in the player's control", ControlAt + 1, 0},
+        {"in the dialogue", DialogueAt + 1, 1},
+    };
+    Sprite::fireBurning = true;
+    Friar::walkTarget = 19;
+    const Bytes image = SaveSlots::slotImage();
+
+    for (const Cut& cut : Cuts) {
+        SCOPED_TRACE(cut.where);
+        SaveSlots::store = std::make_unique<Bytes>(SaveSlots::SlotCount * cut.at);
+        std::copy(&image[0], &image[cut.at], SaveSlots::store->data());
+        Sprite::fireBurning = false;
+        Friar::walkTarget = 0;
+
+        const std::string errors = errorsDuring(SlotReader::loadGame);
+        int32_t printed = 0;
+        for (size_t at = 0; (at = errors.find("Excepcion: ", at)) != std::string::npos; ++at) ++printed;
+        EXPECT_EQ(printed, cut.printed) << errors;
+        EXPECT_EQ(std::ranges::count(errors, '\n'), printed) << errors;
+        EXPECT_EQ(Sprite::fireBurning, cut.at > FireAt);
+        EXPECT_EQ(Friar::walkTarget, cut.at >= DialogueAt ? 19 : 0);
+    }
+    SaveSlots::store.reset();
 }
 
 }  // namespace

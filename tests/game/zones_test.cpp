@@ -11,7 +11,7 @@ namespace {
 constexpr Place Bed{East, 164, 27, 2};
 constexpr Place Chimney{North, 43, 34, 0};
 constexpr Place Mirror{West, 34, 108, 24};
-constexpr Place Nowhere{North, 137, 203, 0};
+constexpr Place Nowhere = Friar::AtTheGate;
 
 class Zones : public OnEmptyStage {
 protected:

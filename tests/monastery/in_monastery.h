@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "game/cast/friar.h"
 #include "monastery/exploration.h"
 #include "support/game_fixture.h"
 
 /// The real map with nobody in it but the friar, who has every pass. No script runs unless a test runs it.
 class InMonastery : public InGame {
 protected:
-    static constexpr Place AtTheGate{North, 137, 203, 0};
+    static constexpr Place AtTheGate = Friar::AtTheGate;
     /// Between them, that many looks show every variant of every screen.
     static constexpr int32_t LookCount = 6;
 

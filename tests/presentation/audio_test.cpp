@@ -195,7 +195,7 @@ TEST_F(Hearing, TheAmbientLoopFollowsThePlaceAndTheWeather) {
         {AtTheGate, 3, Hour::Night, "viento", 0.6F},
         {InTheCorridor, 2, Hour::Terce, "lluvia", 0.3F},
         {InTheOssuary, 2, Hour::Terce, "cripta", 0.6F},
-        {InTheLibrary, 2, Hour::Terce, "biblioteca", 1.0F},
+        {DeepInTheLibrary, 2, Hour::Terce, "biblioteca", 1.0F},
     };
     for (const auto& stop : walk) {
         visit(stop.place, stop.day, stop.hour);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/cast/friar.h"
 #include "presentation/drawing.h"
 #include "presentation/screens/pause_menu.h"
 #include "support/game_fixture.h"
@@ -17,10 +18,10 @@ Pixels pixelsOf(const JImage& image, const Rect& area);
 bool isBlack(const Pixels& pixels);
 
 // Somewhere to stand in each kind of surroundings.
-constexpr Place AtTheGate{North, 137, 203, 0};
+constexpr Place AtTheGate = Friar::AtTheGate;
 constexpr Place InTheCorridor{North, 169, 36, 2};
 constexpr Place InTheOssuary{East, 98, 42, 0};
-constexpr Place InTheLibrary{West, 36, 108, 24};
+constexpr Place DeepInTheLibrary{West, 36, 108, 24};
 
 /// The game, with what the tests of its screens and overlays have in common.
 class Presenting : public InGame {

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "game/world/save_slots.h"
 #include "presentation/presenting.h"
 #include "rt/resources.h"
 
@@ -16,7 +17,7 @@ using testing::ElementsAre;
 using testing::StartsWith;
 
 const std::string Name = "savedata.bin";
-constexpr size_t SlotLength = 6446;
+constexpr size_t SlotLength = SaveSlots::SlotLength;
 constexpr size_t DirectoryAt = 45122;
 constexpr size_t FileLength = 45129;
 

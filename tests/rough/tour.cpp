@@ -1,6 +1,7 @@
 #include "rough/tour.h"
 
 #include "game/cast/abbot.h"
+#include "game/cast/friar.h"
 #include "game/engine/game.h"
 #include "game/story/dialogue.h"
 #include "game/world/camera.h"
@@ -8,6 +9,7 @@
 #include "native/events.h"
 #include "native/frame_loop.h"
 #include "native/input.h"
+#include "playthrough/bot/landmarks.h"
 #include "presentation/audio/ambience.h"
 #include "presentation/audio/music_manager.h"
 #include "presentation/audio/sounds.h"
@@ -21,10 +23,10 @@
 
 namespace {
 
-constexpr Place Outdoors{North, 137, 203, 0};
-constexpr Place InChurch{East, 131, 71, 2};
+constexpr Place Outdoors = Friar::AtTheGate;
+constexpr Place InChurch = Landmark::Stall;
 constexpr Place InTheOssuary{East, 110, 34, 10};
-constexpr Place InTheLibrary{West, 72, 36, 24};
+constexpr Place InTheLibrary = Landmark::InTheLibrary;
 
 void frames(int32_t count) {
     for (int32_t i = 0; i < count; ++i) {

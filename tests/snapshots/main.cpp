@@ -129,10 +129,10 @@ private:
         clearStage();
         Dialogue::phraseShowing = Dialogue::phraseListActive = false;
         Friar::giveControlToPlayer();
-        visit({North, 137, 203, 0}, 2, Hour::Terce);
+        visit(Friar::AtTheGate, 2, Hour::Terce);
         frames(40);
         snap("weather-rain");
-        visit({North, 137, 203, 0}, 3, Hour::Prime);
+        visit(Friar::AtTheGate, 3, Hour::Prime);
         frames(40);
         snap("weather-snow-fog");
         visit({North, 169, 36, 2}, 1, Hour::Compline);
@@ -145,7 +145,7 @@ private:
         frames(40);
 
         DeveloperPanel::panelOn = true;
-        visit({North, 137, 203, 0}, 1, Hour::Sext);
+        visit(Friar::AtTheGate, 1, Hour::Sext);
         frames(10);
         snap("developer-panel");
         DeveloperPanel::panelOn = false;
@@ -162,7 +162,7 @@ private:
         character(Who::Abbot).reached = character(Who::Abbot).destination;
         // At sext the camera means to turn to the abbot, who has come to table elsewhere, and waits a while
         // first.
-        visit({North, 137, 203, 0}, 1, Hour::Sext);
+        visit(Friar::AtTheGate, 1, Hour::Sext);
         Game::cameraDelay = 0;
         frames(2);
         snap("icons");
@@ -176,7 +176,7 @@ private:
         frames(60);
         snap("weather-fire");
         Sprite::fireBurning = false;
-        visit({North, 137, 203, 0}, 1, Hour::Sext);
+        visit(Friar::AtTheGate, 1, Hour::Sext);
         frames(10);
 
         doors();

@@ -369,6 +369,7 @@ void J_pb_a::wander(Entity& self) {
     if (!isSoughtBy(Who::Librarian) && !isSoughtBy(Who::Assistant) && !isSoughtBy(Who::Inquisitor)) {
         if (self.carried.has(Item::Manuscript)) self.destination = OwnCell;
         // Any of the four places from his cell to the friar's door.
+        static_assert(FriarsCell == OwnCell + 1 && ChapterPorch == OwnCell + 2 && FriarsDoor == OwnCell + 3);
         if (self.hasArrived()) self.destination = OwnCell + (Game::randomValue & 3);
     } else if (self.hasArrived()) {
         Game::planThisTick = false;

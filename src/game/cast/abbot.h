@@ -6,6 +6,8 @@
 
 /// The abbot: leads services and meals, and holds the friar to the rules of the house.
 struct J_pb_a : Script {
+    // His wandering draws one of the four places from OwnCell to FriarsDoor, by adding to OwnCell: they must
+    // stay in a row.
     enum PlaceNumber : int32_t {
         OwnCell = 2,
         FriarsCell = 3,

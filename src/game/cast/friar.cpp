@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr Place AtTheGate{North, 137, 203, 0};
-
 /// The friar and the novice have rows of the sprite sheet with their hoods up.
 constexpr int32_t HoodedRow = 18;
 

@@ -37,6 +37,9 @@ struct J_pb_i : Script {
     static constexpr int32_t Sinking = 2;
     static constexpr int32_t Rising = -2;
 
+    /// Where every game begins.
+    static constexpr Place AtTheGate{North, 137, 203, 0};
+
     static inline Places places;
 
     static inline bool playerHasControl = false;

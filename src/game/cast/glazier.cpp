@@ -27,8 +27,8 @@ enum MeetingState : int32_t {
 };
 enum PostState : int32_t { AtHisPost = 0, Talking = 1 };
 
-/// Steps that the friar has left, once he has lenses again, to find the gloves.
-constexpr int32_t LastAfternoon = 3584;
+/// Steps that the friar has left, once he has lenses again, to find the gloves: a timed hour.
+constexpr int32_t LastAfternoon = Clock::TimedHourLength;
 
 /// Notices the friar's lenses in the scriptorium, and asks him over to the workshop.
 void meetTheFriar(Entity& self) {

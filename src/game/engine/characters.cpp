@@ -156,7 +156,8 @@ void Characters::createCharacters() {
     light.width = LampPictures::lightWidth / Sprite::UnitWidth;
     light.height = LampPictures::lightHeight;
     // No scenery is ever in front of it.
-    light.rotatedU = light.rotatedV = 254;
+    constexpr int32_t BehindNothing = 254;
+    light.rotatedU = light.rotatedV = BehindNothing;
 
     Doors::createDoors();
     Doors::setDoorSprites();
@@ -231,7 +232,8 @@ bool Characters::playerInSight() {
 }
 
 bool Characters::playerNear() {
-    return areWithin(*current, friar(), 2);
+    constexpr int32_t Near = 2;
+    return areWithin(*current, friar(), Near);
 }
 
 bool Characters::advanceStateOnArrival() {

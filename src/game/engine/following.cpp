@@ -51,13 +51,17 @@ void stepAside(int32_t directionList) {
 
 /// Away from the friar, first along the axis on which they are further apart.
 void giveWay(const Entity& self) {
+    // The direction lists are numbered so that these bits choose the one away from the friar.
+    constexpr int32_t FriarHasGreaterX = 4, FriarHasGreaterY = 2, FurtherApartInX = 1;
     const int32_t dx = self.x - friar().x;
     const int32_t dy = self.y - friar().y;
-    stepAside((dx < 0 ? 4 : 0) + (dy < 0 ? 2 : 0) + (std::abs(dx) > std::abs(dy) ? 1 : 0));
+    stepAside((dx < 0 ? FriarHasGreaterX : 0) + (dy < 0 ? FriarHasGreaterY : 0) +
+              (std::abs(dx) > std::abs(dy) ? FurtherApartInX : 0));
 }
 
 /// The way that the friar faces.
 void backOff() {
+    // For each orientation, the direction list that begins with it.
     constexpr int32_t ListBeginningWith[] = {1, 2, 7, 4};
     stepAside(ListBeginningWith[friar().orientation]);
 }

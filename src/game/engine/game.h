@@ -14,9 +14,13 @@
 #include "rt/random.h"
 
 struct J_ZE;
+using Window = J_ZE;
 struct J_pa_a;
+using Weather = J_pa_a;
 struct J_pc_a;
+using MusicManager = J_pc_a;
 struct J_pc_c;
+using Ambience = J_pc_c;
 
 constexpr int32_t LanguageCount = 6;
 
@@ -25,8 +29,8 @@ struct J_Morvek : JObj, View, HeightArea, PathSearch, MoveCommands, Characters, 
     static constexpr int32_t FullObedience = 46;
 
     static std::unique_ptr<J_Morvek> game;
-    static std::unique_ptr<J_ZE> frame;
-    static std::unique_ptr<J_pc_a> music;
+    static std::unique_ptr<Window> frame;
+    static std::unique_ptr<MusicManager> music;
 
     // Settings.
     static inline JArr<jstring> languageCodes;
@@ -93,8 +97,8 @@ struct J_Morvek : JObj, View, HeightArea, PathSearch, MoveCommands, Characters, 
     JGraphics mapGraphics;
     std::unique_ptr<Bytes> roomsData;
     std::unique_ptr<Bytes> heightsData;
-    std::unique_ptr<J_pa_a> weather;
-    std::unique_ptr<J_pc_c> ambience;
+    std::unique_ptr<Weather> weather;
+    std::unique_ptr<Ambience> ambience;
     JRandom random;
     int32_t lightFrame = 0;
     bool haloDrawn = false;  ///< Beside the sprite that is being drawn.

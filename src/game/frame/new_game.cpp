@@ -30,9 +30,12 @@ void resetCharacter(Entity& character) {
     character.occupancy = Game::TakenByCharacter;
     character.frameTable = &Game::defaultFrameTable;
     // From the point between his feet to the corner of his sprite.
-    character.spriteOffsetX = -2;
-    character.spriteOffsetY = -34;
-    character.reserved = 8;
+    constexpr int32_t FeetToSpriteX = -2, FeetToSpriteY = -34;
+    // Kept and saved, and read by nothing.
+    constexpr int32_t FreshReserved = 8;
+    character.spriteOffsetX = FeetToSpriteX;
+    character.spriteOffsetY = FeetToSpriteY;
+    character.reserved = FreshReserved;
     Game::clearCommandsOf(character.who());
 }
 

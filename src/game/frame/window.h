@@ -9,6 +9,7 @@
 #include "rt/jstring.h"
 
 struct J_Morvek;
+using Game = J_Morvek;
 
 /// The one window: it decides which screen owns a frame, and passes keys and mouse on to the game.
 struct J_ZE : JLib_JFrame {
@@ -20,7 +21,7 @@ struct J_ZE : JLib_JFrame {
 
     static void classInit();
     /// Makes the window and runs the game's set-up.
-    static std::unique_ptr<J_ZE> create(J_Morvek& game);
+    static std::unique_ptr<J_ZE> create(Game& game);
 
     void paint(JGraphics& graphics) override;
     void toggleFullscreen() override;
@@ -47,7 +48,7 @@ private:
     int32_t marginX() const;
     int32_t marginY() const;
 
-    J_Morvek* game = nullptr;
+    Game* game = nullptr;
     int32_t paintsToSkip = 2;
     bool spareFlag = false;  ///< Reached only by its key.
 };

@@ -33,7 +33,7 @@ void burnOil() {
 void J_ZD::classInit() {
     constexpr int32_t ThirdTerce = 2 * HoursPerDay + numberOf(Hour::Terce);
     hourDurations = JArr<int32_t>(DayCount * HoursPerDay);
-    hourDurations[ThirdTerce] = 3584;
+    hourDurations[ThirdTerce] = TimedHourLength;
 }
 
 void J_ZD::reset() {

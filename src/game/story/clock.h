@@ -17,6 +17,8 @@ enum class LampState : int32_t { Burning = 0, Low = 1, Out = 2 };
 
 /// The day, the canonical hour and the oil in the novice's lamp. Times are in game steps.
 struct J_ZD : JObj {
+    /// The steps of the one hour that ends by itself: the third day's terce.
+    static constexpr int32_t TimedHourLength = 3584;
     static constexpr int32_t OilWhenLow = 4096;
     static constexpr int32_t OilWhenOut = 8192;
     /// How long the friar survives in the dark.

@@ -9,6 +9,7 @@
 // Class-level services that the registry knows as a part of the entity class.
 
 struct J_b;
+using Entity = J_b;
 
 /// A fade of the whole picture to or from one colour.
 struct ScreenFade {
@@ -62,5 +63,5 @@ struct SlotReader {
     static bool checkChosenSlot();
     /// Lays the slot over a game that has just been reset.
     static void loadGame();
-    static void readEntityRecord(J_b& entity, JDataInputStream& in);
+    static void readEntityRecord(Entity& entity, JDataInputStream& in);
 };

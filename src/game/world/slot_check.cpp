@@ -8,6 +8,7 @@
 #include "game/world/objects.h"
 #include "game/world/save_slots.h"
 #include "game/world/slot_fields.h"
+#include "game/world/slot_sections.h"
 #include "native/frame.h"
 #include "presentation/overlays/clues.h"
 #include "rt/console.h"
@@ -79,73 +80,6 @@ bool canGoTo(Who who, int32_t destination) {
            between(destination, Destination::ToBook, Destination::ToBottle);
 }
 
-void checkClock(JDataInputStream& in) {
-    const auto [oil, countdown, darkCountdown, lastHour, day, hour, earlyDays, advanceRequested] =
-        readLike(in, Clock::savedFields());
-    require(between(day, 1, DayCount) && upTo(hour, Hour::Compline) && upTo(lastHour, Hour::Compline) &&
-                areCounts(oil, countdown, darkCountdown),
-            "reloj");
-}
-
-void checkCamera(JDataInputStream& in) {
-    const auto [followed, chosen] = readLike(in, Camera::savedFields());
-    require(upTo(followed, Who::Hen) && upTo(chosen, Who::Hen), "camara");
-}
-
-void checkStory(JDataInputStream& in) {
-    skip(in, FlagCount);
-    const auto [inZone, zoneFired, dwellCounter] = readLike(in, Story::savedZoneFields());
-    require(areCounts(dwellCounter), "zonas");
-}
-
-void checkWorldState(JDataInputStream& in) {
-    const auto [jar, workshop, baths, mirror, graves, keepGate, postern, trial, cell, choir] =
-        readLike(in, MapGrid::savedFields());
-    require(upTo(jar, JarState::Stained) && upTo(workshop, WorkshopState::HerbalistRemoved) &&
-                upTo(baths, BathsState::Drained) && upTo(mirror, MirrorState::Open) &&
-                upTo(graves, GravesState::Three) && upTo(keepGate, KeepGateState::Shut) &&
-                upTo(postern, PosternState::Open) && upTo(trial, TrialState::Set) &&
-                upTo(cell, CellState::ByNight) && upTo(choir, ChoirState::WithBody),
-            "mapa");
-}
-
-void checkDoors(JDataInputStream& in) {
-    for (const Doors::Start start : Doors::startingDoors.rows()) {
-        const Entity door = readRecord(in);
-        require(isUpright(door) && door.position() == start.hinge, "puertas");
-    }
-}
-
-void checkObjects(JDataInputStream& in) {
-    require(areCounts(in.readInt()), "objetos");
-    for (int32_t index = 0; index < ObjectCount; ++index) {
-        const Entity object = readRecord(in);
-        const ScreenGrid::Cell cell = cellOf(object);
-        // Some wait outside the rooms, in the corner of the grid or on the ground floor.
-        const bool placed = ScreenGrid::isRoom(cell) || (ScreenGrid::contains(cell) && cell.floor == 0);
-        require(placed && isUpright(object) && upTo(static_cast<Who>(object.holder), Who::Hen), "objetos");
-    }
-}
-
-void checkHint(JDataInputStream& in) {
-    constexpr int32_t LastHint = 255;
-    const int32_t x = in.readInt();
-    const int32_t y = in.readInt();
-    require(upTo(x, PictureWidth) && upTo(y, PictureHeight) && between(in.readInt(), Clues::NoHint, LastHint),
-            "pista");
-}
-
-/// Gives whether the game is over.
-bool checkGameAndScripts(JDataInputStream& in) {
-    const auto [reversed, sceneControl, lit, noviceFlag, cameraDelay, cameraHold, allGathered, gameOver,
-                finaleCounter, waitCounter, placeStatus, warnCounter, spriteRefresh, doorAccess, solved,
-                obedience] = readLike(in, gameAndScriptFields());
-    require(areCounts(cameraDelay, finaleCounter, waitCounter, placeStatus, warnCounter, spriteRefresh) &&
-                upTo(obedience, Game::FullObedience),
-            "estado");
-    return gameOver;
-}
-
 bool canBeDrawn(const Entity& character) {
     constexpr int32_t LastPhase = 7;
     constexpr int32_t LastSpriteRow = 18;
@@ -163,12 +97,95 @@ bool canWalk(Who who, const Entity& character) {
            canGoTo(who, character.destination) && canGoTo(who, character.savedDestination);
 }
 
-void checkCharacters(JDataInputStream& in, bool gameOver) {
+}  // namespace
+
+namespace SlotChecks {
+
+void clock(JDataInputStream& in, SlotCheck& /*slot*/) {
+    const auto [oil, countdown, darkCountdown, lastHour, day, hour, earlyDays, advanceRequested] =
+        readLike(in, Clock::savedFields());
+    require(between(day, 1, DayCount) && upTo(hour, Hour::Compline) && upTo(lastHour, Hour::Compline) &&
+                areCounts(oil, countdown, darkCountdown),
+            "reloj");
+}
+
+void camera(JDataInputStream& in, SlotCheck& /*slot*/) {
+    const auto [followed, chosen] = readLike(in, Camera::savedFields());
+    require(upTo(followed, Who::Hen) && upTo(chosen, Who::Hen), "camara");
+}
+
+// Every value of the progress, the explored map and the fire is harmless.
+void progress(JDataInputStream& in, SlotCheck& /*slot*/) {
+    in.readInt();
+}
+
+void story(JDataInputStream& in, SlotCheck& /*slot*/) {
+    skip(in, FlagCount);
+    const auto [inZone, zoneFired, dwellCounter] = readLike(in, Story::savedZoneFields());
+    require(areCounts(dwellCounter), "zonas");
+}
+
+void worldState(JDataInputStream& in, SlotCheck& /*slot*/) {
+    const auto [jar, workshop, baths, mirror, graves, keepGate, postern, trial, cell, choir] =
+        readLike(in, MapGrid::savedFields());
+    require(upTo(jar, JarState::Stained) && upTo(workshop, WorkshopState::HerbalistRemoved) &&
+                upTo(baths, BathsState::Drained) && upTo(mirror, MirrorState::Open) &&
+                upTo(graves, GravesState::Three) && upTo(keepGate, KeepGateState::Shut) &&
+                upTo(postern, PosternState::Open) && upTo(trial, TrialState::Set) &&
+                upTo(cell, CellState::ByNight) && upTo(choir, ChoirState::WithBody),
+            "mapa");
+}
+
+void exploredMap(JDataInputStream& in, SlotCheck& /*slot*/) {
+    skip(in, ScreenGrid::CellCount);
+}
+
+void fire(JDataInputStream& in, SlotCheck& /*slot*/) {
+    in.readBoolean();
+}
+
+void doors(JDataInputStream& in, SlotCheck& /*slot*/) {
+    for (const Doors::Start start : Doors::startingDoors.rows()) {
+        const Entity door = readRecord(in);
+        require(isUpright(door) && door.position() == start.hinge, "puertas");
+    }
+}
+
+void objects(JDataInputStream& in, SlotCheck& /*slot*/) {
+    require(areCounts(in.readInt()), "objetos");
+    for (int32_t index = 0; index < ObjectCount; ++index) {
+        const Entity object = readRecord(in);
+        const ScreenGrid::Cell cell = cellOf(object);
+        // Some wait outside the rooms, in the corner of the grid or on the ground floor.
+        const bool placed = ScreenGrid::isRoom(cell) || (ScreenGrid::contains(cell) && cell.floor == 0);
+        require(placed && isUpright(object) && upTo(static_cast<Who>(object.holder), Who::Hen), "objetos");
+    }
+}
+
+void hint(JDataInputStream& in, SlotCheck& /*slot*/) {
+    constexpr int32_t LastHint = 255;
+    const int32_t x = in.readInt();
+    const int32_t y = in.readInt();
+    require(upTo(x, PictureWidth) && upTo(y, PictureHeight) && between(in.readInt(), Clues::NoHint, LastHint),
+            "pista");
+}
+
+void gameAndScripts(JDataInputStream& in, SlotCheck& slot) {
+    const auto [reversed, sceneControl, lit, noviceFlag, cameraDelay, cameraHold, allGathered, gameOver,
+                finaleCounter, waitCounter, placeStatus, warnCounter, spriteRefresh, doorAccess, solved,
+                obedience] = readLike(in, gameAndScriptFields());
+    require(areCounts(cameraDelay, finaleCounter, waitCounter, placeStatus, warnCounter, spriteRefresh) &&
+                upTo(obedience, Game::FullObedience),
+            "estado");
+    slot.gameOver = gameOver;
+}
+
+void characters(JDataInputStream& in, SlotCheck& slot) {
     for (int32_t id = 0; id < CharacterCount; ++id) {
         const Who who{id};
         const Entity character = readRecord(in);
         // The friar has a state only while he dies.
-        const int32_t stateLimit = who == Who::Friar && !gameOver ? 0 : CountLimit;
+        const int32_t stateLimit = who == Who::Friar && !slot.gameOver ? 0 : CountLimit;
         require(canBeDrawn(character) && canWalk(who, character) &&
                     between(character.state, -stateLimit, stateLimit) &&
                     areCounts(character.mode, character.pickupCountdown, character.routeWait,
@@ -177,36 +194,18 @@ void checkCharacters(JDataInputStream& in, bool gameOver) {
     }
 }
 
-void checkPlayerControl(JDataInputStream& in) {
+void playerControl(JDataInputStream& in, SlotCheck& /*slot*/) {
     const auto [autoWalkOff, withheld, hasControl, keyboardControl, walkTarget] =
         readLike(in, playerControlFields());
     require(canGoTo(Who::Friar, walkTarget), "control");
 }
 
-void checkDialogue(JDataInputStream& in) {
+void dialogue(JDataInputStream& in, SlotCheck& /*slot*/) {
     const auto [showing, phrase] = readLike(in, Dialogue::savedFields());
     require(upTo(phrase, PhraseCount - 1), "dialogo");
 }
 
-void checkSections(JDataInputStream& in) {
-    checkClock(in);
-    checkCamera(in);
-    in.readInt();  // The progress of the investigation.
-    checkStory(in);
-    checkWorldState(in);
-    skip(in, ScreenGrid::CellCount);  // The explored map.
-    in.readBoolean();                 // The fire.
-    checkDoors(in);
-    checkObjects(in);
-    checkStory(in);
-    checkHint(in);
-    const bool gameOver = checkGameAndScripts(in);
-    checkCharacters(in, gameOver);
-    checkPlayerControl(in);
-    checkDialogue(in);
-}
-
-}  // namespace
+}  // namespace SlotChecks
 
 bool SlotReader::checkChosenSlot() {
     const Bytes image = SaveSlots::chosenImage();
@@ -214,7 +213,8 @@ bool SlotReader::checkChosenSlot() {
     JDataInputStream in(bytes);
     try {
         require(image.length >= SaveSlots::SlotLength, "longitud");
-        checkSections(in);
+        SlotCheck slot;
+        for (const SlotSection& section : slotSections) section.check(in, slot);
         return true;
     } catch (const JException& exception) {
         logTagged(u"ERROR GRAVE", u"Partida guardada no valida: " + exception.message);

@@ -5,6 +5,7 @@
 #include "rt/object.h"
 
 struct J_b;
+using Entity = J_b;
 
 /// Where and how an entity shows in the view.
 struct J_s : JObj {
@@ -56,8 +57,8 @@ struct J_s : JObj {
     static void startFire() { fireBurning = true; }
 
     /// 0, 1 or 2 as the entity stands in the far, the middle or the near part of the view.
-    static int32_t areaPart(const J_b& entity);
+    static int32_t areaPart(const Entity& entity);
     /// Shows a library screen in the variant for where `entity` stands; true when that changed it.
-    static bool updatePositionVariant(const J_b& entity);
+    static bool updatePositionVariant(const Entity& entity);
 };
 using Sprite = J_s;

@@ -7,6 +7,7 @@
 #include "rt/array.h"
 
 struct J_pa_a;
+using Weather = J_pa_a;
 
 /// The background noise of the place and the weather.
 struct J_pc_c : JObj {
@@ -27,7 +28,7 @@ struct J_pc_c : JObj {
     static constexpr double fullVolume(Loop loop) { return loop == Library ? 1.0 : 0.6; }
 
     /// A loop that suits the new screen too goes on without a break.
-    void updateAmbient(int32_t screenIndex, const J_pa_a& weather);
+    void updateAmbient(int32_t screenIndex, const Weather& weather);
     /// Makes the next update start its loop afresh.
     void resetAmbient() { currentAmbient = None; }
     void stopAmbient();

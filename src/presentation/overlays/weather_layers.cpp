@@ -95,40 +95,45 @@ void drawMote(JGraphics& graphics, JImage* picture, const Mote& mote, float alph
 
 }  // namespace
 
+// The three tables of the week, in percent, read at `Clock::hourOfWeek()`: a row for each day from the first,
+// a column for each hour in the order of `Hour`:
+//
+//    night prime terce  sext  none vespers compline
+//
 // clang-format off
 void J_pa_d::classInit() {
     rainPercentByHour = {
-          0,   0,   0,   0,   0,   0,   0,
-          0,  50, 100,  61,  40,  21,   0,
-          0,   0,   0,   0,   0,   0,   0,
-          0,   0,   0,   0,   0,   0,  40,
-         80, 100, 100,  80,  80,  40,   0,
-          0,   0,   0,   0,   0,   0,   0,
-        100,   0,   0,   0,   0,   0,   0,
+          0,   0,   0,   0,   0,   0,   0,  // day 1
+          0,  50, 100,  61,  40,  21,   0,  // day 2
+          0,   0,   0,   0,   0,   0,   0,  // day 3
+          0,   0,   0,   0,   0,   0,  40,  // day 4
+         80, 100, 100,  80,  80,  40,   0,  // day 5
+          0,   0,   0,   0,   0,   0,   0,  // day 6
+        100,   0,   0,   0,   0,   0,   0,  // day 7
     };
 }
 
 void J_pa_g::classInit() {
     snowPercentByHour = {
-          0,   0,   0,   0,  25, 100,  40,
-          0,   0,   0,   0,   0,   0,  80,
-        100,  80,  60,  60,  60,  80, 100,
-         50,   0,   0,   0,   0,   0,   0,
-          0,   0,   0,   0,   0,   0,   0,
-         48, 100, 100, 100,  80,  80,   0,
-          0,   0,   0,   0,   0,   0,   0,
+          0,   0,   0,   0,  25, 100,  40,  // day 1
+          0,   0,   0,   0,   0,   0,  80,  // day 2
+        100,  80,  60,  60,  60,  80, 100,  // day 3
+         50,   0,   0,   0,   0,   0,   0,  // day 4
+          0,   0,   0,   0,   0,   0,   0,  // day 5
+         48, 100, 100, 100,  80,  80,   0,  // day 6
+          0,   0,   0,   0,   0,   0,   0,  // day 7
     };
 }
 
 void J_pa_f::classInit() {
     fogPercentByHour = {
-        100,  70,   0,   0,   0,   0,  70,
-        100,  70,   0,   0,   0,   0,  70,
-        100,  70,   0,   0,   0,   0,  70,
-        100,  70,   0,   0,   0,   0,  70,
-        100,  70, 100,  56,  50,  50,  70,
-        100,  70,   0,   0,   0,   0,  70,
-        100,  70,   0,   0,   0,   0,  70,
+        100,  70,   0,   0,   0,   0,  70,  // day 1
+        100,  70,   0,   0,   0,   0,  70,  // day 2
+        100,  70,   0,   0,   0,   0,  70,  // day 3
+        100,  70,   0,   0,   0,   0,  70,  // day 4
+        100,  70, 100,  56,  50,  50,  70,  // day 5
+        100,  70,   0,   0,   0,   0,  70,  // day 6
+        100,  70,   0,   0,   0,   0,  70,  // day 7
     };
 }
 // clang-format on

@@ -7,6 +7,7 @@
 #include "rt/image.h"
 
 struct J_Morvek;
+using Game = J_Morvek;
 
 /// The options, and the slots for saving and loading.
 struct J_w : JObj {
@@ -27,7 +28,7 @@ struct J_w : JObj {
         Exit = 9,
     };
 
-    static inline J_Morvek* gameObject = nullptr;
+    static inline Game* gameObject = nullptr;
     static inline JImage* menuBox = nullptr;
     static inline Page screen = MainList;
     static inline Texts* currentList = nullptr;
@@ -55,7 +56,7 @@ struct J_w : JObj {
     static inline jstring dayWord, emptyWord;
 
     static void classInit();
-    static void initMenu(J_Morvek& game);
+    static void initMenu(Game& game);
 
     /// One frame.
     static void runPauseMenu();

@@ -4,6 +4,7 @@
 #include <set>
 #include <tuple>
 
+#include "game/cast/friar.h"
 #include "game/engine/game.h"
 #include "game/world/doors.h"
 #include "game/world/map_grid.h"
@@ -14,14 +15,13 @@
 namespace {
 
 constexpr Place Errands[] = {
-    {East, 131, 71, 2},    // The choir.
-    {East, 35, 74, 2},     // The refectory.
-    {North, 137, 203, 0},  // The gate.
-    {East, 199, 39, 0},    // The far end of the cells.
-    {East, 200, 135, 0},   // The glazier's workshop.
-    {East, 69, 164, 4},    // The baths.
-    {North, 79, 69, 15},   // The scriptorium.
-    {East, 18, 36, 24},    // The library.
+    {East, 131, 71, 2},                       // The choir.
+    {East, 35, 74, 2},                        // The refectory.
+    Friar::AtTheGate,    {East, 199, 39, 0},  // The far end of the cells.
+    {East, 200, 135, 0},                      // The glazier's workshop.
+    {East, 69, 164, 4},                       // The baths.
+    {North, 79, 69, 15},                      // The scriptorium.
+    {East, 18, 36, 24},                       // The library.
 };
 
 using Points = std::set<std::tuple<int32_t, int32_t, int32_t>>;

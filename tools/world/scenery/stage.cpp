@@ -46,11 +46,12 @@ bool hides(const std::vector<Solid>& parts, Vec point) {
 
 /// Whether nothing worth the name shows of someone who stands at `spot` behind `parts`.
 bool hidesFigure(const std::vector<Solid>& parts, Vec spot) {
-    constexpr int Stride = 3;
+    // A grid of pixels a little inside his picture.
+    constexpr int Stride = 3, FirstRow = 2, FirstColumn = 1;
     const Figure figure(spot);
     const Cells pixels = figure.pixels();
-    for (int y = pixels.top + 2; y < pixels.bottom; y += Stride) {
-        for (int x = pixels.left + 1; x < pixels.right; x += Stride) {
+    for (int y = pixels.top + FirstRow; y < pixels.bottom; y += Stride) {
+        for (int x = pixels.left + FirstColumn; x < pixels.right; x += Stride) {
             const Vec below = underPixel(x, y);
             if (figure.fills(x, y) &&
                 !hides(parts, below + ToCamera * (spot.x + spot.y - below.x - below.y))) {
@@ -150,7 +151,8 @@ private:
                                 surroundings_ && surroundings_->isOutdoors(x, y)});
         if (ground == nullptr) return;
         // Deep enough for a grave to be carved into it.
-        int bottom = ground->height - 4;
+        constexpr int GraveDepth = 4;
+        int bottom = ground->height - GraveDepth;
         cell.grown(1).forEach([&](int nextX, int nextY) {
             const Ground* next = terrain_.at(nextX, nextY).ground;
             bottom = std::min(bottom, next != nullptr ? next->height : base() - GroundDepth);
@@ -281,9 +283,11 @@ private:
         if (names(thing.cutOn, view_.screen)) return stump;
         const Box bounds = boundsOf(parts);
         if (thing.mounted) return ceilingOfWallAt(bounds);
+        // A thing no higher than this above someone's feet hides too little of him to be cut down.
+        constexpr int LowestHiding = 7;
         const bool hidesSomeone = std::ranges::any_of(stage_.ownSpots, [&](Vec spot) {
-            return spot.x < bounds.high.x && spot.y < bounds.high.y && spot.z + 7 < bounds.high.z &&
-                   hidesFigure(parts, spot);
+            return spot.x < bounds.high.x && spot.y < bounds.high.y &&
+                   spot.z + LowestHiding < bounds.high.z && hidesFigure(parts, spot);
         });
         return hidesSomeone ? stump : Far;
     }
