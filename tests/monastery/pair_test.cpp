@@ -258,6 +258,7 @@ TEST_F(ThePair, TheNoviceNeverBoxesTheFriarIn) {
     // Where the novice can make way, he does so within a second; two seconds of game steps are plenty.
     constexpr int32_t MostHeldUp = 50;
     constexpr int32_t MostSteps = 200;
+    ASSERT_TRUE(Clock::is(1, Hour::Terce));
     const Exploration map = explore();
     const std::unordered_map<uint64_t, size_t> anyDoors = Player::indexByPlace(map);
     const Footings footings = footingsByPoint(map);
@@ -293,6 +294,7 @@ TEST_F(ThePair, TheNoviceNeverBoxesTheFriarIn) {
             }
         }
     }
+    EXPECT_TRUE(Clock::is(1, Hour::Terce)) << "the novice follows the friar only while the hour lasts";
     expectNone(faults);
 }
 
