@@ -91,12 +91,14 @@ Exploration::Exploration(const std::vector<Stance>& starts, const Filter& goesOn
             const size_t next = add(Stance::of(friar()));
             predecessors[next].push_back(index);
             before.applyTo(friar());
+            return next;
         };
         Friar::tryStepForward();
-        record();
+        const size_t afterStep = record();
         // Three turns to the left make one to the right.
         Game::turnCurrent(QuarterLeft);
-        record();
+        const size_t afterTurn = record();
+        moves[index] = {afterStep, afterTurn};
     }
 }
 
@@ -105,9 +107,15 @@ size_t Exploration::add(const Stance& stance) {
     if (isNew) {
         found.push_back(stance);
         predecessors.emplace_back();
+        moves.emplace_back();
         if (!stance.onSlope) levelPoints.insert(Stance{stance.point, East}.key());
     }
     return entry->second;
+}
+
+size_t Exploration::indexOf(const Stance& stance) const {
+    const auto entry = indexes.find(stance.key());
+    return entry == indexes.end() ? NotFound : entry->second;
 }
 
 bool Exploration::reachesScreen(int32_t number) const {

@@ -48,6 +48,14 @@ public:
     bool has(const Position& point) const { return levelPoints.contains(Stance{point, East}.key()); }
     bool reachesScreen(int32_t number) const;
 
+    /// The index of a stance found, or `NotFound`.
+    size_t indexOf(const Stance& stance) const;
+    /// Where a step and a quarter turn to the left take him from the stance of that index: `NotFound` when he
+    /// was not gone on from there.
+    size_t afterStep(size_t index) const { return moves[index].step; }
+    size_t afterLeftTurn(size_t index) const { return moves[index].leftTurn; }
+    static constexpr size_t NotFound = SIZE_MAX;
+
     /// One stance for each point on which he can stand, screen by screen.
     std::vector<Stance> onePerPoint() const;
     /// The stances from which no steps lead back to the first.
@@ -58,6 +66,11 @@ private:
 
     std::vector<Stance> found;
     std::vector<std::vector<size_t>> predecessors;
+    struct Moves {
+        size_t step = NotFound;
+        size_t leftTurn = NotFound;
+    };
+    std::vector<Moves> moves;
     std::unordered_map<uint64_t, size_t> indexes;
     std::unordered_set<uint64_t> levelPoints;
 };

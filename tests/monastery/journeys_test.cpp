@@ -6,6 +6,8 @@
 #include "game/cast/abbot.h"
 #include "game/cast/blind_monk.h"
 #include "game/cast/cast.h"
+#include "game/cast/cellarer.h"
+#include "game/cast/herbalist.h"
 #include "game/cast/novice.h"
 #include "game/world/doors.h"
 #include "game/world/map_grid.h"
@@ -134,6 +136,94 @@ protected:
     Who part{};
     std::vector<std::string> faults;
 };
+
+/// A way on which someone leads the friar and the novice on the first day: from where the guide sets out,
+/// through his places.
+struct GuidedWay {
+    const char* what;
+    Who guide;
+    Place from;
+    std::vector<int32_t> through;
+};
+
+/// Where the guide sets foot, one stance for each cell, and the leg of the way on which it lies.
+struct Trail {
+    std::vector<Stance> stances;
+    std::vector<size_t> legs;
+};
+
+TEST_F(Journeys, ThePairNeverClosesTheWayOfAGuide) {
+    // At sext and vespers the novice himself leads, and at none and compline nobody does; the nooks on those
+    // ways are the business of the friar's own walk (pair_test.cpp).
+    constexpr int32_t ByTheGate = 7;
+    constexpr int32_t AtTheFriarsCell = 10;
+    const std::vector<GuidedWay> ways{
+        {"the escort", Who::Cellarer, Cellarer::places.row(ByTheGate), {8, 9, AtTheFriarsCell}},
+        {"the tour",
+         Who::Herbalist,
+         Herbalist::places.row(Herbalist::EastBeds),
+         {Herbalist::RefectoryDoor, Herbalist::Kitchen}},
+    };
+    // The friar trails the guide by as much as a newcomer does, and the novice stands at his shoulder, as he
+    // does when he has made way. Wherever they stand so on the guide's way, he must still get on to the end
+    // of that leg and of the next: a guide who turns back at one of his places must find a way round them.
+    constexpr int32_t Trailing[] = {4, 7};
+    const auto canStand = [anywhere = explore()](const Position& point) { return anywhere.has(point); };
+    put(Who::Friar, OffStage);
+    setDoors(Doors::AccessByDay);
+    for (const GuidedWay& way : ways) {
+        cast(way.guide);
+        Trail trail;
+        groundAt(way.from).applyTo(understudy());
+        for (size_t leg = 0; leg < way.through.size(); ++leg) {
+            understudy().destination = way.through[leg];
+            const bool arrives = walksUntil(understudy(), [&] {
+                const Stance here = Stance::of(understudy());
+                if (trail.stances.empty() || trail.stances.back().point != here.point) {
+                    trail.stances.push_back(here);
+                    trail.legs.push_back(leg);
+                }
+                return understudy().hasArrived();
+            });
+            ASSERT_TRUE(arrives) << way.what << ", alone, to place " << way.through[leg];
+        }
+        for (size_t at = 0; at < trail.stances.size(); ++at) {
+            for (const int32_t behind : Trailing) {
+                if (at < static_cast<size_t>(behind)) continue;
+                const Stance& them = trail.stances[at - behind];
+                const Stance& ahead = trail.stances[at - behind + 1];
+                if (them.onSlope) continue;
+                // Across the way that the guide took from there.
+                const int32_t acrossX = ahead.point.y != them.point.y ? 2 : 0;
+                const int32_t acrossY = ahead.point.x != them.point.x ? 2 : 0;
+                for (const int32_t side : {-1, 1}) {
+                    const Position shoulder{them.point.x + side * acrossX, them.point.y + side * acrossY,
+                                            them.point.height};
+                    if (!canStand(them.point) || !canStand(shoulder)) continue;
+                    if (cellsBetween(trail.stances[at].point, them.point) < 2 ||
+                        cellsBetween(trail.stances[at].point, shoulder) < 2) {
+                        continue;
+                    }
+                    put(Who::Friar, {them.facing, them.point.x, them.point.y, them.point.height});
+                    put(Who::Novice, {them.facing, shoulder.x, shoulder.y, shoulder.height});
+                    const size_t lastLeg = std::min(trail.legs[at] + 1, way.through.size() - 1);
+                    trail.stances[at].applyTo(understudy());
+                    for (size_t leg = trail.legs[at]; leg <= lastLeg; ++leg) {
+                        understudy().destination = way.through[leg];
+                        if (walksUntil(understudy(), [] { return understudy().hasArrived(); })) continue;
+                        faults.push_back(std::string(way.what) + ": the pair at " + describe(them.point) +
+                                         " and " + describe(shoulder) + " stop the guide at " +
+                                         describe(understudy().position()) + " on his way to place " +
+                                         std::to_string(way.through[leg]));
+                        break;
+                    }
+                }
+            }
+        }
+        put(Who::Friar, OffStage);
+        put(Who::Novice, OffStage);
+    }
+}
 
 TEST_F(Journeys, ByDayEveryoneWalksBetweenAllHisPlaces) {
     walkEverywhere(Doors::AccessByDay, goesThereByDay);
