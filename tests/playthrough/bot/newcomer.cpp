@@ -31,6 +31,8 @@ constexpr uint32_t LongestLook = 30;
 /// When half a second of walking has not moved him, he tries to one side for a moment.
 constexpr int32_t StuckLimit = 8;
 constexpr int32_t DodgeLength = 12;
+/// He remembers this many of the places where he saw his guide on the screen.
+constexpr size_t Footsteps = 64;
 /// A turn in classic control that he does not see happen within this many passes is tried again.
 constexpr int32_t LongestTurnWait = 30;
 /// He is at a point when he stands within this of it.
@@ -114,9 +116,7 @@ Ordeal Newcomer::beEscorted(int32_t longest) {
     Ordeal ordeal;
     obedienceBefore = Game::obedience;
     heading = turned(friar().orientation, -Game::cameraOrientation);
-    const auto welcomed = [] {
-        return Story::isEventFlagSet(Flag::Welcomed) && Friar::playerHasControl;
-    };
+    const auto welcomed = [] { return Story::isEventFlagSet(Flag::Welcomed) && Friar::playerHasControl; };
     for (; ordeal.steps < longest && isPlaying() && !welcomed(); ++ordeal.steps) {
         if (sight.size() >= ReactionPasses) decide(sight.front());
         stepTheWorld();
@@ -152,6 +152,8 @@ void Newcomer::decide(const Glance& seen) {
         if (going) going = turned(*going, turn);
         if (dodgeSteps > 0) dodge = turned(dodge, turn);
         lastSeen.reset();
+        footsteps.clear();
+        retracing = false;
         stuckAt.reset();
         stuckSteps = 0;
     }
@@ -178,7 +180,18 @@ void Newcomer::decide(const Glance& seen) {
     }
 
     std::optional<Orientation> wanted;
-    if (seen.guide) lastSeen = seen.guide;
+    if (seen.guide) {
+        lastSeen = seen.guide;
+        if (footsteps.empty() || distance(floorBetween(footsteps.back(), *seen.guide)) >= AtHand) {
+            footsteps.push_back(*seen.guide);
+        }
+        if (footsteps.size() > Footsteps) footsteps.pop_front();
+    }
+    while (retracing && seen.self && !footsteps.empty() &&
+           distance(floorBetween(*seen.self, footsteps.front())) <= AtHand) {
+        footsteps.pop_front();
+    }
+    if (footsteps.empty()) retracing = false;
     if (!seen.self) {
         wanted = heading;
     } else if (toldOfTheCell && !seen.doors.empty()) {
@@ -189,7 +202,13 @@ void Newcomer::decide(const Glance& seen) {
         wanted = heading;
     } else if (seen.guide) {
         const auto floor = floorBetween(*seen.self, *seen.guide);
-        if (distance(floor) > trail) wanted = best(floor, going);
+        if (distance(floor) <= trail) {
+            retracing = false;
+        } else {
+            wanted = best(retracing ? floorBetween(*seen.self, footsteps.front()) : floor, going);
+        }
+    } else if (retracing) {
+        wanted = best(floorBetween(*seen.self, footsteps.front()), going);
     } else if (lastSeen) {
         const auto floor = floorBetween(*seen.self, *lastSeen);
         wanted = distance(floor) > AtHand ? best(floor, going) : heading;
@@ -209,6 +228,11 @@ void Newcomer::decide(const Glance& seen) {
     stuckSteps = walking && !moved ? stuckSteps + 1 : 0;
     if (stuckSteps >= StuckLimit) {
         stuckSteps = 0;
+        // Straight at the guide is no way through: he goes where he saw him walk.
+        if (!retracing && !footsteps.empty()) {
+            retracing = true;
+            return steer(best(floorBetween(*seen.self, footsteps.front()), std::nullopt), seen);
+        }
         dodge = turned(*wanted, whim() % 2 == 0 ? QuarterLeft : QuarterRight);
         dodgeSteps = DodgeLength;
         return steer(dodge, seen);
@@ -232,7 +256,8 @@ void Newcomer::steer(std::optional<Orientation> wanted, const Glance& seen) {
     }
     hands.release(Key::Up);
     if (turnWait > 0) return;
-    // He sees which way the friar faces, and turns him the shorter way, or to the left when both are as short.
+    // He sees which way the friar faces, and turns him the shorter way, or to the left when both are as
+    // short.
     const int32_t quarters = quartersBetween(seen.facing, *wanted);
     hands.tap(quarters == 3 ? Key::Right : Key::Left);
     turnWait = static_cast<int32_t>(ReactionPasses) + LongestTurnWait;
@@ -243,7 +268,8 @@ void Newcomer::keepAccount(Ordeal& ordeal) {
         return Ordeal::Summons{0, Game::currentScreen, friar().position(), caller.position(),
                                novice().position()};
     };
-    if (Cellarer::outOfSightCounter == 1 && guideLostSight != 1) pendingGuide = whereNow(character(Who::Cellarer));
+    if (Cellarer::outOfSightCounter == 1 && guideLostSight != 1)
+        pendingGuide = whereNow(character(Who::Cellarer));
     if (Abbot::outOfSightCounter == 1 && abbotLostSight != 1) pendingAbbot = whereNow(character(Who::Abbot));
     guideLostSight = Cellarer::outOfSightCounter;
     abbotLostSight = Abbot::outOfSightCounter;

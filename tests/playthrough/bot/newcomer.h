@@ -84,7 +84,10 @@ private:
     std::deque<Glance> sight;  ///< What he has seen, oldest first; he acts on the oldest.
     std::optional<Glance> lastActedOn;
     std::optional<Glance::Point> lastSeen;  ///< Where the guide was, on the screen he acts on.
-    Orientation heading = North;            ///< The way he goes when he sees nothing to go by.
+    /// Where he saw the guide walk on this screen, oldest first, and whether he is going that way.
+    std::deque<Glance::Point> footsteps;
+    bool retracing = false;
+    Orientation heading = North;  ///< The way he goes when he sees nothing to go by.
     std::optional<Orientation> going;
     double trail = 5;
     bool toldOfTheCell = false;

@@ -59,8 +59,8 @@ std::vector<Result> readBack(const std::string& path) {
             Result result;
             Ordeal& ordeal = result.ordeal;
             size_t calls = 0;
-            fields >> result.seed >> result.directional >> ordeal.fines >> ordeal.obedience >> ordeal.escorted >>
-                ordeal.sentAway >> ordeal.steps >> ordeal.screen;
+            fields >> result.seed >> result.directional >> ordeal.fines >> ordeal.obedience >>
+                ordeal.escorted >> ordeal.sentAway >> ordeal.steps >> ordeal.screen;
             ordeal.end = readPosition(fields);
             fields >> calls;
             results.push_back(result);
@@ -78,8 +78,8 @@ std::vector<Result> readBack(const std::string& path) {
 }
 
 std::string at(const Position& where) {
-    return "(" + std::to_string(where.x) + ", " + std::to_string(where.y) + ", " + std::to_string(where.height) +
-           ")";
+    return "(" + std::to_string(where.x) + ", " + std::to_string(where.y) + ", " +
+           std::to_string(where.height) + ")";
 }
 
 void printTable(const std::vector<Result>& results) {
