@@ -78,8 +78,9 @@ std::vector<Result> readBack(const std::string& path) {
 }
 
 std::string at(const Position& where) {
-    return "(" + std::to_string(where.x) + ", " + std::to_string(where.y) + ", " +
-           std::to_string(where.height) + ")";
+    std::ostringstream out;
+    out << '(' << where.x << ", " << where.y << ", " << where.height << ')';
+    return out.str();
 }
 
 void printTable(const std::vector<Result>& results) {
