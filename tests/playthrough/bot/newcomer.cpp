@@ -47,6 +47,10 @@ constexpr double Steadiness = 0.75;
 /// Where the golden marks are drawn, as a person sees them: the spot in the middle, and the way it points.
 constexpr Place MarkAtTable{East, 33, 74, 2};
 constexpr Place MarkInTheChoir{East, 131, 71, 2};
+/// Where a friend leaves him to step onto the choir's mark.
+constexpr Place BeforeTheChoirMark{East, 129, 71, 2};
+/// After this many steps of the world without a sight of his guide he has lost him, and asks his friend.
+constexpr int32_t Lost = 300;
 /// How far before a mark he stops, to step onto it the way it points.
 constexpr double MarkRunUp = 2;
 /// Nearer than this to where he is going he makes short steps, and looks after each.
@@ -335,10 +339,14 @@ Ordeal Newcomer::playOutTheDay(Player& friend_) {
                 Who::Herbalist, Closeness::UpTo, [] { return false; }, ordeal);
             return;
         case Hour::Sext:
-            goAfter(
-                Who::Novice, Closeness::Trailing, [] { return Game::showsScreen(Screen::Refectory); },
-                ordeal);
-            // "From the golden arrow beside the abbot, walk up to the table."
+            if (!goAfter(
+                    Who::Novice, Closeness::Trailing, [] { return Game::showsScreen(Screen::Refectory); },
+                    ordeal)) {
+                lostGuide(ordeal);
+            }
+            // "From the golden arrow beside the abbot, walk up to the table": a friend takes him to the
+            // arrow.
+            his.goTo(MarkAtTable);
             standOnMark(MarkAtTable, true, ordeal);
             return;
         case Hour::None:
@@ -347,8 +355,13 @@ Ordeal Newcomer::playOutTheDay(Player& friend_) {
             his.meet(Who::Glazier, known(Flag::VisitedGlazier));
             return;
         case Hour::Vespers:
-            goAfter(
-                Who::Novice, Closeness::Trailing, [] { return Game::showsScreen(Screen::Choir); }, ordeal);
+            if (!goAfter(
+                    Who::Novice, Closeness::Trailing, [] { return Game::showsScreen(Screen::Choir); },
+                    ordeal)) {
+                lostGuide(ordeal);
+            }
+            // A friend takes him to just before the mark, and he steps onto it.
+            his.goTo(BeforeTheChoirMark);
             standOnMark(MarkInTheChoir, false, ordeal);
             return;
         case Hour::Compline:
@@ -388,23 +401,36 @@ void Newcomer::startAfresh(Who who) {
     hour = Clock::hourOfWeek();
 }
 
-void Newcomer::goAfter(Who who, Closeness near, const std::function<bool()>& done, Ordeal& ordeal) {
+bool Newcomer::goAfter(Who who, Closeness near, const std::function<bool()>& done, Ordeal& ordeal) {
     startAfresh(who);
     closeness = near;
     mark.reset();
+    int32_t unseen = 0;
     for (int32_t steps = 0;
          steps < LongestErrand && isPlaying() && Clock::hourOfWeek() == hour && !done() && !ordeal.sentAway;
          ++steps) {
         if (sight.size() >= ReactionPasses) decide(sight.front());
         stepTheWorld();
         keepAccount(ordeal);
+        unseen = sight.back().guide ? 0 : unseen + 1;
+        if (unseen >= Lost) {
+            hands.releaseAll();
+            return false;
+        }
     }
     hands.releaseAll();
+    return true;
+}
+
+void Newcomer::lostGuide(Ordeal& ordeal) {
+    ordeal.lost.push_back(Ordeal::Summons{numberOf(Clock::hour), Game::currentScreen, friar().position(),
+                                          character(guide).position(), novice().position()});
 }
 
 void Newcomer::standOnMark(const Place& spot, bool walkOn, Ordeal& ordeal) {
     startAfresh(guide);
     mark = spot;
+    behindMark = true;
     bool standing = false;
     for (int32_t steps = 0;
          steps < LongestErrand && isPlaying() && Clock::hourOfWeek() == hour && !ordeal.sentAway; ++steps) {
@@ -418,7 +444,6 @@ void Newcomer::standOnMark(const Place& spot, bool walkOn, Ordeal& ordeal) {
 }
 
 bool Newcomer::markStep(const Glance& seen, const Place& spot, bool walkOn) {
-    if (lastActedOn && !seen.sameScreenAs(*lastActedOn)) behindMark = false;
     lastActedOn = seen;
     if (!Friar::playerHasControl) {
         hands.releaseAll();

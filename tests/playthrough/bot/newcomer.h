@@ -60,6 +60,8 @@ struct Ordeal {
     int32_t screen = 0;  ///< Where he ended.
     Position end{};
     std::vector<Summons> calls;
+    /// Where he lost his guide for good, and the hour, in place of a phrase; his friend showed him on.
+    std::vector<Summons> lost;
     std::string stranded;  ///< What the friend who showed him the way gave up, if anything.
 };
 
@@ -89,11 +91,13 @@ private:
     enum class Closeness { Trailing, UpTo };
 
     /// Goes after `who`, whom he looks for on the screen, until `done` or the end of the hour.
-    void goAfter(Who who, Closeness closeness, const std::function<bool()>& done, Ordeal& ordeal);
+    /// False if he lost sight of him for good.
+    bool goAfter(Who who, Closeness closeness, const std::function<bool()>& done, Ordeal& ordeal);
     /// Makes for a golden mark that he sees, steps onto it the way it points and stands there until the end
     /// of the hour. With `walkOn` he goes on that way until something stops him.
     void standOnMark(const Place& spot, bool walkOn, Ordeal& ordeal);
     void startAfresh(Who who);
+    void lostGuide(Ordeal& ordeal);
     bool markStep(const Glance& seen, const Place& spot, bool walkOn);
 
     void look();

@@ -58,6 +58,7 @@ void record(std::ostream& out, const std::string& part, const Ordeal& ordeal) {
     out << ' ' << ordeal.stranded << '\n';
     for (const Ordeal::Summons& call : ordeal.calls) write(out, "call", call);
     for (const Ordeal::Summons& fine : ordeal.fined) write(out, "fine", fine);
+    for (const Ordeal::Summons& lost : ordeal.lost) write(out, "lost", lost);
 }
 
 void record(const std::string& path, const Result& result) {
@@ -90,6 +91,8 @@ std::vector<Result> readBack(const std::string& path) {
         } else if (kind == "fine" && part) {
             part->fined.push_back(readSummons(fields));
             part->fines = static_cast<int32_t>(part->fined.size());
+        } else if (kind == "lost" && part) {
+            part->lost.push_back(readSummons(fields));
         }
     }
     return results;
