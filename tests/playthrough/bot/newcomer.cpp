@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "game/cast/abbot.h"
 #include "game/cast/cellarer.h"
@@ -47,8 +48,6 @@ constexpr double Steadiness = 0.75;
 /// Where the golden marks are drawn, as a person sees them: the spot in the middle, and the way it points.
 constexpr Place MarkAtTable{East, 33, 74, 2};
 constexpr Place MarkInTheChoir{East, 131, 71, 2};
-/// Where a friend leaves him to step onto the choir's mark.
-constexpr Place BeforeTheChoirMark{East, 129, 71, 2};
 /// After this many steps of the world without a sight of his guide he has lost him, and asks his friend.
 constexpr int32_t Lost = 300;
 /// How far before a mark he stops, to step onto it the way it points.
@@ -358,10 +357,11 @@ Ordeal Newcomer::playOutTheDay(Player& friend_) {
             if (!goAfter(
                     Who::Novice, Closeness::Trailing, [] { return Game::showsScreen(Screen::Choir); },
                     ordeal)) {
+                // A friend shows him on, until he sees the choir.
                 lostGuide(ordeal);
+                his.standAt(Landmark::Stall, [] { return Game::showsScreen(Screen::Choir); });
             }
-            // A friend takes him to just before the mark, and he steps onto it.
-            his.goTo(BeforeTheChoirMark);
+            // The mark is drawn in the choir: he makes for it himself and turns the way it points.
             standOnMark(MarkInTheChoir, false, ordeal);
             return;
         case Hour::Compline:
@@ -397,6 +397,8 @@ void Newcomer::startAfresh(Who who) {
     lookingAbout = turnWait = stuckSteps = dodgeSteps = edgeWait = 0;
     stuckAt.reset();
     behindMark = false;
+    barred.fill(false);
+    edgeTried.reset();
     heading = turned(friar().orientation, -Game::cameraOrientation);
     hour = Clock::hourOfWeek();
 }
@@ -483,10 +485,10 @@ bool Newcomer::markStep(const Glance& seen, const Place& spot, bool walkOn) {
             if (!walkOn) return true;
             behindMark = true;
         } else {
-            // On the spot, but facing the wrong way: a touch of the key turns him.
+            // On the spot, but facing the wrong way: the arrow, held for a moment, turns him.
             if (directional) {
-                hands.tap(Arrows[pointing]);
-                edgeWait = static_cast<int32_t>(ReactionPasses);
+                hands.hold(Arrows[pointing]);
+                dodgeSteps = 1;
                 return false;
             }
             steer(pointing, seen);
@@ -504,13 +506,37 @@ bool Newcomer::markStep(const Glance& seen, const Place& spot, bool walkOn) {
         return false;
     }
     if (left <= OnTheSpot) return false;
-    const Orientation wanted = best(toGo, going);
+
+    // A way that has not moved him is barred until he has moved: he goes round by another.
+    const bool moved = !stuckAt || stuckAt->x != seen.self->x || stuckAt->y != seen.self->y;
+    if (moved) barred.fill(false);
+    if (edgeTried) {
+        if (!moved) barred[*edgeTried] = true;
+        edgeTried.reset();
+    }
+    stuckAt = seen.self;
+    std::array<double, 4> open = toGo;
+    for (int32_t direction = 0; direction < 4; ++direction) {
+        if (barred[direction]) open[direction] = -std::numeric_limits<double>::infinity();
+    }
+    if (std::ranges::all_of(barred, [](bool bar) { return bar; })) {
+        barred.fill(false);
+        open = toGo;
+    }
+    const Orientation wanted = best(open, going);
     if (left > Edging) {
+        stuckSteps = seen.facing == wanted && !moved ? stuckSteps + 1 : 0;
+        if (stuckSteps >= StuckLimit) {
+            stuckSteps = 0;
+            barred[wanted] = true;
+        }
         steer(wanted, seen);
         return false;
     }
     // Near it he goes a step at a time.
     steer(wanted, seen);
     if (directional || seen.facing == wanted) dodgeSteps = 1;
+    // A touch of the arrow that only turns him is no try of the way.
+    if (seen.facing == wanted) edgeTried = wanted;
     return false;
 }

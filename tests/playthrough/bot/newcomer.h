@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -118,8 +119,11 @@ private:
     Who guide = Who::Cellarer;
     Closeness closeness = Closeness::Trailing;
     std::optional<Place> mark;
-    bool behindMark = false;      ///< Has reached the point from which he steps onto the mark.
-    int32_t edgeWait = 0;         ///< Passes until he sees where his last short step took him.
+    bool behindMark = false;               ///< Has reached the point from which he steps onto the mark.
+    int32_t edgeWait = 0;                  ///< Passes until he sees where his last short step took him.
+    std::optional<Orientation> edgeTried;  ///< The way of his last short step.
+    /// The ways towards a mark that have not moved him from where he stands.
+    std::array<bool, 4> barred{};
     int32_t hour = 0;             ///< The hour of the week that his present errand belongs to.
     Orientation heading = North;  ///< The way he goes when he sees nothing to go by.
     std::optional<Orientation> going;

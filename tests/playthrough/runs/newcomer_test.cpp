@@ -115,6 +115,11 @@ void printCalls(const Ordeal& ordeal) {
                   << at(fine.friar) << ", abbot " << at(fine.caller) << ", novice " << at(fine.novice)
                   << '\n';
     }
+    for (const Ordeal::Summons& lost : ordeal.lost) {
+        std::cout << "        lost the novice at hour " << lost.phrase << " on screen " << lost.screen
+                  << ": friar " << at(lost.friar) << ", novice " << at(lost.novice)
+                  << "; a friend showed him on\n";
+    }
 }
 
 void printTable(const std::vector<Result>& results) {
