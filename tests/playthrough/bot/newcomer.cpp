@@ -396,7 +396,7 @@ void Newcomer::startAfresh(Who who) {
     toldOfTheCell = false;
     lookingAbout = turnWait = stuckSteps = dodgeSteps = edgeWait = 0;
     stuckAt.reset();
-    behindMark = false;
+    behindMark = setOff = false;
     barred.fill(false);
     edgeTried.reset();
     heading = turned(friar().orientation, -Game::cameraOrientation);
@@ -497,7 +497,16 @@ bool Newcomer::markStep(const Glance& seen, const Place& spot, bool walkOn) {
     }
     if (left <= OnTheSpot && !behindMark) behindMark = true;
     if (walkOn && behindMark) {
-        // On towards the table until it stops him.
+        // On towards the table until it stops him. What he sees for a moment after he sets off was before
+        // he did, and does not tell him that he is stopped.
+        if (!setOff) {
+            setOff = true;
+            steer(pointing, seen);
+            stuckAt.reset();
+            stuckSteps = 0;
+            edgeWait = static_cast<int32_t>(ReactionPasses);
+            return false;
+        }
         const bool moved = !stuckAt || stuckAt->x != seen.self->x || stuckAt->y != seen.self->y;
         stuckAt = seen.self;
         stuckSteps = seen.facing == pointing && !moved ? stuckSteps + 1 : 0;

@@ -121,6 +121,7 @@ private:
     std::optional<Place> mark;
     bool behindMark = false;               ///< Has reached the point from which he steps onto the mark.
     int32_t edgeWait = 0;                  ///< Passes until he sees where his last short step took him.
+    bool setOff = false;                   ///< Has set off from the mark the way it points.
     std::optional<Orientation> edgeTried;  ///< The way of his last short step.
     /// The ways towards a mark that have not moved him from where he stands.
     std::array<bool, 4> barred{};
