@@ -151,9 +151,11 @@ using Newcomers = Sittings;
 /// away that day.
 ///
 /// He plays himself the escort behind the cellarer, the herbalist's tour once he sees him in the garden, the
-/// walks behind the novice to the refectory at sext and to the choir at vespers, and the golden marks at
-/// table and in the choir. A friend walks him from the cell to the garden, to the scriptorium and the glazier
-/// at none, and to his cell at compline.
+/// walks behind the novice until the refectory is on screen at sext and the choir at vespers, the walk from
+/// the table's mark up to the table, and the way across the choir onto its mark, facing as it points. A
+/// friend walks him from the cell to the garden, from the refectory's door onto the table's mark, to the
+/// scriptorium and the glazier at none, on to the refectory or the choir when he has lost the novice, and to
+/// his cell at compline.
 TEST_F(Newcomers, PlayTheFirstDayWithoutBeingSentAway) {
     const std::string table = folder.path("newcomers.txt");
     for (int32_t seed = 1; seed <= Seeds; ++seed) {
