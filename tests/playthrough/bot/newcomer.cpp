@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "game/cast/abbot.h"
 #include "game/cast/cellarer.h"
 #include "game/cast/friar.h"
 #include "game/engine/game.h"
 #include "game/engine/projection.h"
+#include "game/story/clock.h"
 #include "game/story/dialogue.h"
 #include "game/story/story.h"
 #include "game/world/doors.h"
+#include "game/world/screens.h"
+#include "playthrough/bot/landmarks.h"
+#include "playthrough/bot/stranded.h"
 #include "presentation/screens/intro.h"
 #include "presentation/screens/parchment.h"
 #include "presentation/screens/spiral_wipe.h"
@@ -40,6 +45,22 @@ constexpr double AtHand = 1;
 /// He keeps to one direction until another is clearly better.
 constexpr double Steadiness = 0.75;
 
+/// Where the golden marks are drawn, as a person sees them: the spot in the middle, and the way it points.
+constexpr Place MarkAtTable{East, 33, 74, 2};
+constexpr Place MarkInTheChoir{East, 131, 71, 2};
+/// After this many steps of the world without a sight of his guide he has lost him, and asks his friend.
+constexpr int32_t Lost = 300;
+/// How far before a mark he stops, to step onto it the way it points.
+constexpr double MarkRunUp = 2;
+/// Nearer than this to where he is going he makes short steps, and looks after each.
+constexpr double Edging = 3;
+/// He stands on a point when he is within this of it.
+constexpr double OnTheSpot = 0.5;
+/// When he goes up to someone rather than behind him.
+constexpr double UpClose = 1.5;
+/// Steps of the world after which he gives up an errand of his own.
+constexpr int32_t LongestErrand = 9'000;
+
 constexpr Key::Code Arrows[] = {Key::Right, Key::Up, Key::Left, Key::Down};
 
 bool isPlaying() {
@@ -50,16 +71,21 @@ bool worldStepsNext() {
     return !SpiralWipe::running && (Game::logicCounter % 2 == 0 || !Game::stepDone);
 }
 
+/// Where on the view a point of the world is drawn.
+Glance::Point pointOf(int32_t x, int32_t y, int32_t height) {
+    const int32_t u = x - Game::viewOriginX + Projection::Margin;
+    const int32_t v = y - Game::viewOriginY + Projection::Margin;
+    const Projection::Point point = Projection::rotate(u, v, Game::cameraOrientation);
+    const int32_t z = height - Game::viewFloorBase;
+    return Glance::Point{static_cast<double>(Projection::pixelX(point)),
+                         static_cast<double>(Projection::pixelY(point, z))};
+}
+
 /// Where on the view an entity's feet are drawn, if it is drawn at all.
 std::optional<Glance::Point> feetOf(const Entity& entity) {
     const Sprite& sprite = Game::spriteOf(entity);
     if (!sprite.visible || sprite.hideRequested) return std::nullopt;
-    const int32_t u = entity.x - Game::viewOriginX + Projection::Margin;
-    const int32_t v = entity.y - Game::viewOriginY + Projection::Margin;
-    const Projection::Point point = Projection::rotate(u, v, Game::cameraOrientation);
-    const int32_t z = entity.height - Game::viewFloorBase;
-    return Glance::Point{static_cast<double>(Projection::pixelX(point)),
-                         static_cast<double>(Projection::pixelY(point, z))};
+    return pointOf(entity.x, entity.y, entity.height);
 }
 
 /// The floor between two points of the picture, as the eye reads it: how far along each of the screen's four
@@ -85,7 +111,7 @@ Orientation best(const std::array<double, 4>& floor, std::optional<Orientation> 
 
 }  // namespace
 
-Glance Glance::now(Who guide) {
+Glance Glance::now(Who guide, const std::optional<Place>& mark) {
     Glance glance;
     glance.originX = Game::viewOriginX;
     glance.originY = Game::viewOriginY;
@@ -94,6 +120,7 @@ Glance Glance::now(Who guide) {
     glance.self = feetOf(friar());
     glance.guide = feetOf(character(guide));
     glance.facing = turned(friar().orientation, -Game::cameraOrientation);
+    if (mark) glance.mark = pointOf(mark->x, mark->y, mark->height);
     for (const Entity& door : Doors::doors) {
         if (const auto point = feetOf(door)) glance.doors.push_back(*point);
     }
@@ -139,9 +166,10 @@ void Newcomer::stepTheWorld() {
 }
 
 void Newcomer::look() {
-    sight.push_back(Glance::now(Who::Cellarer));
+    sight.push_back(Glance::now(guide, mark));
     while (sight.size() > ReactionPasses) sight.pop_front();
     if (turnWait > 0) --turnWait;
+    if (edgeWait > 0) --edgeWait;
 }
 
 void Newcomer::decide(const Glance& seen) {
@@ -162,7 +190,8 @@ void Newcomer::decide(const Glance& seen) {
     // Someone else has the word and the friar is moved by the scene; he watches.
     if (!Friar::playerHasControl) return hands.releaseAll();
 
-    if (Dialogue::phraseShowing && Dialogue::currentPhrase == numberOf(Phrase::ThisIsYourCell)) {
+    if (guide == Who::Cellarer && Dialogue::phraseShowing &&
+        Dialogue::currentPhrase == numberOf(Phrase::ThisIsYourCell)) {
         toldOfTheCell = true;
     }
 
@@ -202,7 +231,7 @@ void Newcomer::decide(const Glance& seen) {
         wanted = heading;
     } else if (seen.guide) {
         const auto floor = floorBetween(*seen.self, *seen.guide);
-        if (distance(floor) <= trail) {
+        if (distance(floor) <= (closeness == Closeness::UpTo ? UpClose : trail)) {
             retracing = false;
         } else {
             wanted = best(retracing ? floorBetween(*seen.self, footsteps.front()) : floor, going);
@@ -287,7 +316,236 @@ void Newcomer::keepAccount(Ordeal& ordeal) {
     phraseWasShowing = Dialogue::phraseShowing;
     lastPhrase = Dialogue::currentPhrase;
 
-    if (Game::obedience < obedienceBefore) ++ordeal.fines;
+    if (Game::obedience < obedienceBefore) {
+        ++ordeal.fines;
+        ordeal.fined.push_back(whereNow(character(Who::Abbot)));
+        ordeal.fined.back().phrase = Dialogue::currentPhrase;
+    }
     obedienceBefore = Game::obedience;
     ordeal.sentAway = Abbot::isInExpulsionState() || Game::gameOver;
+}
+
+Ordeal Newcomer::playOutTheDay(Player& friend_) {
+    Ordeal ordeal;
+    friend_.onStep = [&] { keepAccount(ordeal); };
+    const auto errands = [&](Player& his) {
+        switch (Clock::hour) {
+        case Hour::Terce:
+            // A friend walks him back to the garden by the gate, until he sees the herbalist; the rest is
+            // his.
+            his.meet(Who::Herbalist, [] { return Glance::now(Who::Herbalist).guide.has_value(); });
+            goAfter(
+                Who::Herbalist, Closeness::UpTo, [] { return false; }, ordeal);
+            return;
+        case Hour::Sext:
+            if (!goAfter(
+                    Who::Novice, Closeness::Trailing, [] { return Game::showsScreen(Screen::Refectory); },
+                    ordeal)) {
+                lostGuide(ordeal);
+            }
+            // "From the golden arrow beside the abbot, walk up to the table": a friend takes him to the
+            // arrow.
+            his.goTo(MarkAtTable);
+            standOnMark(MarkAtTable, true, ordeal);
+            return;
+        case Hour::None:
+            // A friend shows him the way up to the scriptorium and then to the glazier's workshop.
+            his.meet(Who::Assistant, known(Flag::VisitedScriptorium));
+            his.meet(Who::Glazier, known(Flag::VisitedGlazier));
+            return;
+        case Hour::Vespers:
+            if (!goAfter(
+                    Who::Novice, Closeness::Trailing, [] { return Game::showsScreen(Screen::Choir); },
+                    ordeal)) {
+                // A friend shows him on, until he sees the choir.
+                lostGuide(ordeal);
+                his.standAt(Landmark::Stall, [] { return Game::showsScreen(Screen::Choir); });
+            }
+            // The mark is drawn in the choir: he makes for it himself and turns the way it points.
+            standOnMark(MarkInTheChoir, false, ordeal);
+            return;
+        case Hour::Compline:
+            // A friend walks him to his cell.
+            his.standAt(Landmark::InTheCell, never());
+            return;
+        default: return;
+        }
+    };
+    try {
+        while (Player::isPlaying() && Clock::day == 1 && !ordeal.sentAway) friend_.spendHour(errands);
+    } catch (const Stranded& stranded) {
+        ordeal.stranded = stranded.what();
+    }
+    friend_.onStep = nullptr;
+    hands.releaseAll();
+    ordeal.obedience = Game::obedience;
+    ordeal.screen = Game::currentScreen;
+    ordeal.end = friar().position();
+    return ordeal;
+}
+
+void Newcomer::startAfresh(Who who) {
+    hands.releaseAll();
+    guide = who;
+    sight.clear();
+    lastActedOn.reset();
+    lastSeen.reset();
+    footsteps.clear();
+    retracing = false;
+    going.reset();
+    toldOfTheCell = false;
+    lookingAbout = turnWait = stuckSteps = dodgeSteps = edgeWait = 0;
+    stuckAt.reset();
+    behindMark = setOff = false;
+    barred.fill(false);
+    edgeTried.reset();
+    heading = turned(friar().orientation, -Game::cameraOrientation);
+    hour = Clock::hourOfWeek();
+}
+
+bool Newcomer::goAfter(Who who, Closeness near, const std::function<bool()>& done, Ordeal& ordeal) {
+    startAfresh(who);
+    closeness = near;
+    mark.reset();
+    int32_t unseen = 0;
+    for (int32_t steps = 0;
+         steps < LongestErrand && isPlaying() && Clock::hourOfWeek() == hour && !done() && !ordeal.sentAway;
+         ++steps) {
+        if (sight.size() >= ReactionPasses) decide(sight.front());
+        stepTheWorld();
+        keepAccount(ordeal);
+        unseen = sight.back().guide ? 0 : unseen + 1;
+        if (unseen >= Lost) {
+            hands.releaseAll();
+            return false;
+        }
+    }
+    hands.releaseAll();
+    return true;
+}
+
+void Newcomer::lostGuide(Ordeal& ordeal) {
+    ordeal.lost.push_back(Ordeal::Summons{numberOf(Clock::hour), Game::currentScreen, friar().position(),
+                                          character(guide).position(), novice().position()});
+}
+
+void Newcomer::standOnMark(const Place& spot, bool walkOn, Ordeal& ordeal) {
+    startAfresh(guide);
+    mark = spot;
+    behindMark = true;
+    bool standing = false;
+    for (int32_t steps = 0;
+         steps < LongestErrand && isPlaying() && Clock::hourOfWeek() == hour && !ordeal.sentAway; ++steps) {
+        if (sight.size() >= ReactionPasses && !standing) standing = markStep(sight.front(), spot, walkOn);
+        if (standing) hands.releaseAll();
+        stepTheWorld();
+        keepAccount(ordeal);
+    }
+    hands.releaseAll();
+    mark.reset();
+}
+
+bool Newcomer::markStep(const Glance& seen, const Place& spot, bool walkOn) {
+    lastActedOn = seen;
+    if (!Friar::playerHasControl) {
+        hands.releaseAll();
+        return false;
+    }
+    if (edgeWait > 0) return false;
+    if (dodgeSteps > 0) {
+        // The end of a short step: he lets go and looks where it took him.
+        dodgeSteps = 0;
+        steer(std::nullopt, seen);
+        hands.releaseAll();
+        edgeWait = static_cast<int32_t>(ReactionPasses);
+        return false;
+    }
+    if (!seen.self || !seen.mark) {
+        steer(std::nullopt, seen);
+        return false;
+    }
+    // The floor to the spot, along the way the mark points and across it.
+    const Orientation pointing = turned(spot.orientation, -seen.camera);
+    const auto floor = floorBetween(*seen.self, *seen.mark);
+    const double runUp = walkOn || behindMark ? 0 : MarkRunUp;
+    const double along = floor[pointing] - runUp;
+    const double across = floor[turned(pointing, QuarterLeft)];
+    const std::array<double, 4> toGo = [&] {
+        std::array<double, 4> way{};
+        for (int32_t quarter = 0; quarter < 4; ++quarter) {
+            const double sign = quarter < 2 ? 1 : -1;
+            way[turned(pointing, quarter)] = sign * (quarter % 2 == 0 ? along : across);
+        }
+        return way;
+    }();
+    const double left = std::hypot(along, across);
+
+    if (left <= OnTheSpot && (behindMark || walkOn)) {
+        if (seen.facing == pointing) {
+            if (!walkOn) return true;
+            behindMark = true;
+        } else {
+            // On the spot, but facing the wrong way: the arrow, held for a moment, turns him.
+            if (directional) {
+                hands.hold(Arrows[pointing]);
+                dodgeSteps = 1;
+                return false;
+            }
+            steer(pointing, seen);
+            return false;
+        }
+    }
+    if (left <= OnTheSpot && !behindMark) behindMark = true;
+    if (walkOn && behindMark) {
+        // On towards the table until it stops him. What he sees for a moment after he sets off was before
+        // he did, and does not tell him that he is stopped.
+        if (!setOff) {
+            setOff = true;
+            steer(pointing, seen);
+            stuckAt.reset();
+            stuckSteps = 0;
+            edgeWait = static_cast<int32_t>(ReactionPasses);
+            return false;
+        }
+        const bool moved = !stuckAt || stuckAt->x != seen.self->x || stuckAt->y != seen.self->y;
+        stuckAt = seen.self;
+        stuckSteps = seen.facing == pointing && !moved ? stuckSteps + 1 : 0;
+        if (stuckSteps >= StuckLimit) return true;
+        steer(pointing, seen);
+        return false;
+    }
+    if (left <= OnTheSpot) return false;
+
+    // A way that has not moved him is barred until he has moved: he goes round by another.
+    const bool moved = !stuckAt || stuckAt->x != seen.self->x || stuckAt->y != seen.self->y;
+    if (moved) barred.fill(false);
+    if (edgeTried) {
+        if (!moved) barred[*edgeTried] = true;
+        edgeTried.reset();
+    }
+    stuckAt = seen.self;
+    std::array<double, 4> open = toGo;
+    for (int32_t direction = 0; direction < 4; ++direction) {
+        if (barred[direction]) open[direction] = -std::numeric_limits<double>::infinity();
+    }
+    if (std::ranges::all_of(barred, [](bool bar) { return bar; })) {
+        barred.fill(false);
+        open = toGo;
+    }
+    const Orientation wanted = best(open, going);
+    if (left > Edging) {
+        stuckSteps = seen.facing == wanted && !moved ? stuckSteps + 1 : 0;
+        if (stuckSteps >= StuckLimit) {
+            stuckSteps = 0;
+            barred[wanted] = true;
+        }
+        steer(wanted, seen);
+        return false;
+    }
+    // Near it he goes a step at a time.
+    steer(wanted, seen);
+    if (directional || seen.facing == wanted) dodgeSteps = 1;
+    // A touch of the arrow that only turns him is no try of the way.
+    if (seen.facing == wanted) edgeTried = wanted;
+    return false;
 }
