@@ -112,6 +112,20 @@ TEST_F(Routes, ToAnotherSideOfSomeoneWhoFacesTheFootOfAFlight) {
     expectArrivalAt({East, 134, 153, 0});
 }
 
+TEST_F(Routes, PlanningAWayFromBelowTheFloorLeavesTheWalkerWhereHeStood) {
+    // Some yards lie a step below the floor of their screen.
+    map->ground(0, 132, 144, 143, 163, -1);
+    const Place inTheHollow{East, 136, 152, -1};
+    standAt(inTheHollow);
+    Game::select(friar());
+    {
+        const Rehearsal rehearsal(friar());
+        Game::writeTurnCommands(South);
+        Game::writeEndCommand();
+    }
+    EXPECT_EQ(friar().position(), (Position{inTheHollow.x, inTheHollow.y, inTheHollow.height}));
+}
+
 TEST_F(Routes, RoundAPillarByTheOutermostCellsOfTheArea) {
     // The screen ends at x 143. The way west leads round the end of this wall, three cells beyond.
     map->wall(0, 140, 151, 144, 151);

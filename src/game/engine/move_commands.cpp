@@ -39,8 +39,8 @@ Snapshot snapshotOf(const Entity& walker) {
 }
 
 void restore(Entity& walker, const Snapshot& snapshot) {
-    Entity::placeCharacter(
-        walker, {static_cast<Orientation>(snapshot.orientation), snapshot.x, snapshot.y, snapshot.height});
+    Entity::placeCharacter(walker, {static_cast<Orientation>(snapshot.orientation), snapshot.x, snapshot.y,
+                                    static_cast<int8_t>(snapshot.height)});
     walker.goingDown = snapshot.goingDown != 0;
     walker.onSlope = snapshot.onSlope != 0;
     walker.turnedOnSlope = snapshot.turnedOnSlope != 0;
