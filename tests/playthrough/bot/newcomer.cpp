@@ -325,6 +325,16 @@ void Newcomer::keepAccount(Ordeal& ordeal) {
     ordeal.sentAway = Abbot::isInExpulsionState() || Game::gameOver;
 }
 
+namespace {
+
+/// On the first morning the herbalist tends the garden, in his first state, until the friar comes near.
+bool herbalistHasNoticedHim() {
+    constexpr int32_t Gardening = 0;
+    return character(Who::Herbalist).state != Gardening;
+}
+
+}  // namespace
+
 Ordeal Newcomer::playOutTheDay(Player& friend_) {
     Ordeal ordeal;
     friend_.onStep = [&] { keepAccount(ordeal); };
@@ -332,10 +342,15 @@ Ordeal Newcomer::playOutTheDay(Player& friend_) {
         switch (Clock::hour) {
         case Hour::Terce:
             // A friend walks him back to the garden by the gate, until he sees the herbalist; the rest is
-            // his.
+            // his. Where he loses the herbalist before he has been noticed, the friend shows him on until the
+            // herbalist has seen him, for the hour lasts until the tour is over.
             his.meet(Who::Herbalist, [] { return Glance::now(Who::Herbalist).guide.has_value(); });
-            goAfter(
-                Who::Herbalist, Closeness::UpTo, [] { return false; }, ordeal);
+            while (!goAfter(
+                Who::Herbalist, Closeness::UpTo, [] { return false; }, ordeal)) {
+                lostGuide(ordeal);
+                if (herbalistHasNoticedHim()) return;
+                his.meet(Who::Herbalist, herbalistHasNoticedHim);
+            }
             return;
         case Hour::Sext:
             if (!goAfter(

@@ -116,7 +116,7 @@ void printCalls(const Ordeal& ordeal) {
                   << '\n';
     }
     for (const Ordeal::Summons& lost : ordeal.lost) {
-        std::cout << "        lost the novice at hour " << lost.phrase << " on screen " << lost.screen
+        std::cout << "        lost his guide at hour " << lost.phrase << " on screen " << lost.screen
                   << ": friar " << at(lost.friar) << ", novice " << at(lost.novice)
                   << "; a friend showed him on\n";
     }
@@ -153,9 +153,9 @@ using Newcomers = Sittings;
 /// He plays himself the escort behind the cellarer, the herbalist's tour once he sees him in the garden, the
 /// walks behind the novice until the refectory is on screen at sext and the choir at vespers, the walk from
 /// the table's mark up to the table, and the way across the choir onto its mark, facing as it points. A
-/// friend walks him from the cell to the garden, from the refectory's door onto the table's mark, to the
-/// scriptorium and the glazier at none, on to the refectory or the choir when he has lost the novice, and to
-/// his cell at compline.
+/// friend walks him from the cell to the garden, and on to the herbalist when he has lost him there before he
+/// was noticed; from the refectory's door onto the table's mark, to the scriptorium and the glazier at none,
+/// on to the refectory or the choir when he has lost the novice, and to his cell at compline.
 TEST_F(Newcomers, PlayTheFirstDayWithoutBeingSentAway) {
     const std::string table = folder.path("newcomers.txt");
     for (int32_t seed = 1; seed <= Seeds; ++seed) {
