@@ -155,9 +155,7 @@ void Characters::createCharacters() {
     light.frame = Tables::LampLightFrame;
     light.width = LampPictures::lightWidth / Sprite::UnitWidth;
     light.height = LampPictures::lightHeight;
-    // No scenery is ever in front of it.
-    constexpr int32_t BehindNothing = 254;
-    light.rotatedU = light.rotatedV = BehindNothing;
+    light.rotatedU = light.rotatedV = Sprite::BehindNothing;
 
     Doors::createDoors();
     Doors::setDoorSprites();

@@ -113,6 +113,7 @@ void placeLampLight() {
         for (Sprite& sprite : Game::sprites) sprite.changed = sprite.changed && !sprite.visible;
         return;
     }
+    light.rotatedU = light.rotatedV = Sprite::BehindNothing;
     light.x = std::max(bearer.x - (LampPictures::lightWidth - NoviceWidth) / 2 / Sprite::UnitWidth, 0);
     light.y = std::max(bearer.y - AboveNovice - LampPictures::lightHeight / 4, 0);
 }

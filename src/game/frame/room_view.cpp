@@ -47,6 +47,7 @@ void rebuildRoom() {
         Game::spriteSheet = TintedImages::loadTintedImage(u"sprites.png");
         Game::redrawPending = true;
     }
+    Game::clearScreenTiles();
     Game::copyScreenTiles();
     Game::drawScreen();
     Game::game->weather->scheduleWeather();

@@ -34,6 +34,8 @@ struct J_s : JObj {
     int32_t redrawHeight = 0;
 
     /// The entity's position as the camera sees it, to be compared with the depth keys of the scenery.
+    /// `BehindNothing` in both puts a sprite in front of all scenery.
+    static constexpr int32_t BehindNothing = 254;
     int32_t rotatedU = 0;
     int32_t rotatedV = 0;
 
