@@ -1,4 +1,5 @@
 #include "game/cast/friar.h"
+#include "game/engine/characters.h"
 #include "game/on_small_map.h"
 #include "native/input.h"
 #include "presentation/screens/pause_menu.h"
@@ -219,6 +220,33 @@ TEST_F(Walking, ScriptedWalkersTakeFlightsInEveryDirectionSeenOrUnseen) {
             EXPECT_EQ(walker().position(), ahead(up, 0, 0));
             EXPECT_FALSE(walker().onSlope);
         }
+    }
+}
+
+TEST_F(Walking, ASingleStepFromAcrossAFlightIsWrittenAsTheTurnLeavesHim) {
+    // Across a flight that rises to the east, a quarter turn leaves him facing along it: west is one lower.
+    for (const auto& [way, rise] : {std::pair{West, -1}, std::pair{East, 1}}) {
+        SCOPED_TRACE(testing::Message() << "towards " << way);
+        map.emplace();
+        buildFlight(East);
+        standAt({East, X - 7, Y - 7, 0});
+        sendWalker({East, X, Y, 0}, {South, X + 9, Y, 4});
+        ASSERT_TRUE(runUntil([] { return walker().onSlope && walker().height == 2; }, 400));
+
+        const KeepCurrent keep;
+        Game::select(walker());
+        Game::turnCurrent(QuarterLeft);
+        ASSERT_TRUE(walker().turnedOnSlope);
+        Game::writeStepCommands(way);
+
+        // Once the view has moved on, only the commands tell him how the ground goes.
+        walker().x -= 100;
+        ASSERT_FALSE(Game::currentInArea());
+        Game::executeMoveCommand();
+        ASSERT_EQ(walker().orientation, way);
+        ASSERT_FALSE(walker().turnedOnSlope);
+        Game::executeMoveCommand();
+        EXPECT_EQ(walker().height, 2 + rise);
     }
 }
 

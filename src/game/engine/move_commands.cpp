@@ -201,6 +201,10 @@ void MoveCommands::emitStepCommand() {
 void MoveCommands::writeMove(Orientation orientation) {
     Entity& walker = *Game::current;
     if (walker.orientation != orientation) {
+        // A quarter turn on a slope swaps along and across it, as the executed turn will.
+        if (walker.onSlope && quartersBetween(walker.orientation, orientation) % 2 != 0) {
+            walker.turnedOnSlope = !walker.turnedOnSlope;
+        }
         writeTurnCommands(orientation);
         walker.orientation = orientation;
     }

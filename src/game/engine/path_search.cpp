@@ -227,8 +227,6 @@ void writeRoute(const std::vector<Move>& route) {
     Entity& walker = *Game::current;
     const Rehearsal rehearsal(walker);
     for (auto move = route.begin(); move != route.end(); ++move) {
-        const bool quarterTurn = quartersBetween(walker.orientation, move->direction) % 2 != 0;
-        if (walker.onSlope && quarterTurn) walker.turnedOnSlope = !walker.turnedOnSlope;
         Game::writeMove(move->direction);
         // A step onto or off a flight may be a double one.
         while (move + 1 != route.end() && cellOfCurrent() != move->to) ++move;
